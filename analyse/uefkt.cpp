@@ -1,0 +1,3 @@
+#include "analyse/uefkt.h"
+
+void uefkt_berechnen(Schaltungszustand&, std::uint8_t) {}

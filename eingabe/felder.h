@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The sixteen entry fields of the left-hand panels, in the window's focus order.
+enum class Feld {
+  EA0,
+  EA1,
+  EP1,
+  EA2,
+  EP2,
+  EA3,
+  EP3,
+  EA4,
+  EP4,
+  E_f1,
+  E_w1,
+  E_r1,
+  E_r2,
+  E_r3,
+  E_l,
+  E_c
+};
+
+inline constexpr std::array<Feld, 16> alle_felder{
+    Feld::EA0, Feld::EA1,  Feld::EP1,  Feld::EA2,  Feld::EP2,  Feld::EA3,  Feld::EP3, Feld::EA4,
+    Feld::EP4, Feld::E_f1, Feld::E_w1, Feld::E_r1, Feld::E_r2, Feld::E_r3, Feld::E_l, Feld::E_c};
+
+// The control name of a field, e.g. "EA0" or "E_f1".
+std::string_view feld_name(Feld feld);

@@ -1,0 +1,5 @@
+#include "eingabe/uebernahme.h"
+
+Uebernahmeergebnis feld_uebernehmen(Feld, const std::string&, Schaltungszustand&) {
+  return {};
+}

@@ -1,0 +1,7 @@
+#include "fenster/Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  resize(1024, 715);
+}

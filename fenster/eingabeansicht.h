@@ -1,0 +1,9 @@
+#pragma once
+
+#include "analyse/zustand.h"
+#include "fenster/anzeigefelder.h"
+#include "fenster/leinwand.h"
+
+// The input view of every redraw: analysis, value labels and field texts with
+// their colours, schematic, input summary and the input time plot.
+void ue_anz(Leinwand& leinwand, Schaltungszustand& z, Anzeigefelder& felder);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "analyse/zustand.h"
+#include "fenster/leinwand.h"
+
+// The window colour (ground of the drawing surface) of the scheme that
+// z.invertiert selects: black for the dark scheme, white for the light one.
+Farbe fensterfarbe(const Schaltungszustand& z);
+
+// Sets the five palette colours of the selected scheme into z and the canvas
+// pen and font colour. The form adds the window colour.
+void palette_setzen(Schaltungszustand& z, Leinwand& leinwand);

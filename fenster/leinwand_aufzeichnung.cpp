@@ -1,0 +1,1 @@
+#include "fenster/leinwand_aufzeichnung.h"

@@ -1,0 +1,1 @@
+#include "fenster/leinwand_qt.h"
