@@ -1,23 +1,166 @@
 #include "analyse/zahltext.h"
 
-std::string zahl_e6(long double) {
-  return {};
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A finite value taken to 18 significant decimal digits: value = ±d0.d1...d17 * 10^exponent.
+struct Ziffern18 {
+  bool negativ = false;
+  std::string ziffern;  // exactly 18 digits; all '0' for a zero
+  int exponent = 0;
+};
+
+// Adds one unit in the last place of a digit string; returns true when the
+// carry ran out of the front (the string is then "1" followed by zeros, one longer).
+bool aufrunden(std::string& ziffern) {
+  for (auto i = ziffern.size(); i-- > 0;) {
+    if (ziffern[i] != '9') {
+      ++ziffern[i];
+      return false;
+    }
+    ziffern[i] = '0';
+  }
+  ziffern.insert(ziffern.begin(), '1');
+  return true;
 }
-std::string zahl_e5(long double) {
-  return {};
+
+// The exact decimal expansion is printed to 60 significant digits, far beyond
+// the 64-bit significand's 20, and then rounded to 18 with halves away from zero.
+Ziffern18 auf_18_ziffern(long double v) {
+  Ziffern18 z;
+  z.negativ = std::signbit(v);
+  if (v == 0) {
+    z.ziffern.assign(18, '0');
+    return z;
+  }
+  char puffer[96];
+  std::snprintf(puffer, sizeof puffer, "%.59Le", std::fabs(v));
+  std::string ziffern;
+  const char* p = puffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') ziffern.push_back(*p);
+  z.exponent = std::atoi(p + 1);
+  const bool hoch = ziffern[18] >= '5';
+  ziffern.resize(18);
+  if (hoch && aufrunden(ziffern)) {
+    ziffern.pop_back();
+    ++z.exponent;
+  }
+  z.ziffern = ziffern;
+  return z;
 }
-std::string zahl_f5(long double) {
-  return {};
+
+std::string nicht_endlich(long double v) {
+  if (std::isnan(v)) return "NAN";
+  return v < 0 ? "-INF" : "INF";
 }
-std::string zahl_f7_3(long double) {
-  return {};
+
+std::string exponent_text(int exponent, int mindeststellen) {
+  std::string stellen = std::to_string(std::abs(exponent));
+  if (static_cast<int>(stellen.size()) < mindeststellen)
+    stellen.insert(0, mindeststellen - stellen.size(), '0');
+  return stellen;
 }
-std::string zahl_e6_oder_f5(long double) {
-  return {};
+
+// Scientific notation with n significant digits: "-1.2345E+006".
+std::string wissenschaftlich(long double v, int n) {
+  if (!std::isfinite(v)) return nicht_endlich(v);
+  Ziffern18 z = auf_18_ziffern(v);
+  std::string ziffern = z.ziffern.substr(0, n);
+  if (z.ziffern[n] >= '5' && aufrunden(ziffern)) {
+    ziffern.pop_back();
+    ++z.exponent;
+  }
+  const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+  if (null) z.exponent = 0;
+  std::string text = (z.negativ && !null) ? "-" : "";
+  text += ziffern[0];
+  text += '.';
+  text += ziffern.substr(1);
+  text += 'E';
+  text += z.exponent < 0 ? '-' : '+';
+  text += exponent_text(z.exponent, 3);
+  return text;
 }
+
+// The general form used by the fixed patterns for magnitudes of 1e18 and more:
+// the significant digits without trailing zeros, "E", the exponent.
+std::string allgemein(const Ziffern18& z, int mindeststellen) {
+  std::string ziffern = z.ziffern;
+  ziffern.erase(ziffern.find_last_not_of('0') + 1);
+  std::string text = z.negativ ? "-" : "";
+  text += ziffern[0];
+  if (ziffern.size() > 1) {
+    text += '.';
+    text.append(ziffern, 1, std::string::npos);
+  }
+  text += 'E';
+  if (z.exponent < 0) text += '-';
+  text += exponent_text(z.exponent, mindeststellen);
+  return text;
+}
+
+// Fixed notation with k decimals; the general form from 1e18 on.
+std::string fest(long double v, int k, int mindeststellen_allgemein) {
+  if (!std::isfinite(v)) return nicht_endlich(v);
+  const Ziffern18 z = auf_18_ziffern(v);
+  if (z.ziffern[0] != '0' && z.exponent >= 18) return allgemein(z, mindeststellen_allgemein);
+  // Digits kept: those before the point and k after it.
+  const int behalten = z.exponent + 1 + k;
+  std::string ziffern;
+  if (behalten >= 18) {
+    ziffern = z.ziffern + std::string(behalten - 18, '0');
+  } else if (behalten >= 0) {
+    ziffern = z.ziffern.substr(0, behalten);
+    if (z.ziffern[behalten] >= '5') aufrunden(ziffern);
+  }
+  ziffern.erase(0, std::min(ziffern.find_first_not_of('0'), ziffern.size()));
+  const bool null = ziffern.empty();
+  if (static_cast<int>(ziffern.size()) < k + 1) ziffern.insert(0, k + 1 - ziffern.size(), '0');
+  std::string text = (z.negativ && !null) ? "-" : "";
+  text += ziffern.substr(0, ziffern.size() - k);
+  text += '.';
+  text += ziffern.substr(ziffern.size() - k);
+  return text;
+}
+
+}  // namespace
+
+std::string zahl_e6(long double v) {
+  return wissenschaftlich(v, 6);
+}
+std::string zahl_e5(long double v) {
+  return wissenschaftlich(v, 5);
+}
+std::string zahl_f5(long double v) {
+  return fest(v, 5, 1);
+}
+
+std::string zahl_f7_3(long double v) {
+  std::string text = fest(v, 3, 3);
+  if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
+  return text;
+}
+
+std::string zahl_e6_oder_f5(long double v) {
+  return v != 0 ? zahl_e6(v) : zahl_f5(v);
+}
+
 std::string ganzzahl(int n) {
   return std::to_string(n);
 }
-int pixel_runden(long double) {
-  return 0;
+
+int pixel_runden(long double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<long double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<long double>(INT_MIN)) return INT_MIN;
+  const long double unten = std::floor(v);
+  const long double rest = v - unten;
+  long double r = unten;
+  if (rest > 0.5L || (rest == 0.5L && std::fmod(unten, 2.0L) != 0)) r = unten + 1;
+  return static_cast<int>(r);
 }
