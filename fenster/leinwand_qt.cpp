@@ -1,1 +1,253 @@
 #include "fenster/leinwand_qt.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QColor qt_farbe(Farbe farbe) {
+  return QColor(farbe.r, farbe.g, farbe.b);
+}
+
+// The faces the program asks for by name are not installed here; Liberation
+// Sans has the same metrics as both, so the layout keeps its widths.
+QString schriftname(const std::string& name) {
+  if (name.empty()) return QGuiApplication::font().family();
+  if (name == "Arial" || name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  return QString::fromStdString(name);
+}
+
+QFont schrift_in_pixeln(const QString& familie, int pixel) {
+  QFont f(familie);
+  f.setPixelSize(std::max(1, pixel));
+  // No antialiasing, so texts carry only the pure font colour, and full
+  // hinting, so that every glyph advances by whole pixels (a digit 7 px at 13 px).
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  return f;
+}
+
+// Row or column runs of a width-1 line, collected so that one drawRects call
+// paints a whole line.
+class Pixelsammler {
+ public:
+  void punkt(int x, int y) {
+    if (!rechtecke_.empty()) {
+      QRect& r = rechtecke_.back();
+      if (r.height() == 1 && y == r.top()) {
+        if (x == r.right() + 1) return r.setRight(x);
+        if (x == r.left() - 1) return r.setLeft(x);
+      }
+      if (r.width() == 1 && x == r.left()) {
+        if (y == r.bottom() + 1) return r.setBottom(y);
+        if (y == r.top() - 1) return r.setTop(y);
+      }
+    }
+    rechtecke_.emplace_back(x, y, 1, 1);
+  }
+  const std::vector<QRect>& rechtecke() const { return rechtecke_; }
+
+ private:
+  std::vector<QRect> rechtecke_;
+};
+
+}  // namespace
+
+LeinwandQt::LeinwandQt(int breite, int hoehe, qreal pixelverhaeltnis)
+    : breite_(std::max(1, breite)), hoehe_(std::max(1, hoehe)) {
+  if (pixelverhaeltnis < 1.0) pixelverhaeltnis = 1.0;
+  bild_ = QImage(qRound(breite_ * pixelverhaeltnis), qRound(hoehe_ * pixelverhaeltnis),
+                 QImage::Format_RGB32);
+  bild_.setDevicePixelRatio(pixelverhaeltnis);
+  bild_.fill(Qt::white);
+}
+
+LeinwandQt::~LeinwandQt() {
+  fertig();
+}
+
+const QImage& LeinwandQt::bild() const {
+  fertig();
+  return bild_;
+}
+
+void LeinwandQt::fertig() const {
+  if (maler_) {
+    maler_->end();
+    maler_.reset();
+  }
+}
+
+void LeinwandQt::loeschen(Farbe farbe) {
+  fertig();
+  bild_.fill(qt_farbe(farbe));
+}
+
+void LeinwandQt::pixelverhaeltnis_setzen(qreal pixelverhaeltnis) {
+  if (pixelverhaeltnis < 1.0) pixelverhaeltnis = 1.0;
+  if (pixelverhaeltnis == bild_.devicePixelRatio()) return;
+  fertig();
+  QImage neu(qRound(breite_ * pixelverhaeltnis), qRound(hoehe_ * pixelverhaeltnis),
+             QImage::Format_RGB32);
+  neu.setDevicePixelRatio(pixelverhaeltnis);
+  QPainter p(&neu);
+  p.drawImage(QRect(0, 0, breite_, hoehe_), bild_);
+  p.end();
+  bild_ = std::move(neu);
+}
+
+QPainter& LeinwandQt::maler() {
+  if (!maler_) {
+    maler_ = std::make_unique<QPainter>(&bild_);
+    maler_->setRenderHint(QPainter::Antialiasing, false);
+    maler_->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return *maler_;
+}
+
+QFont LeinwandQt::qt_schrift(const Schrift& schrift) {
+  const QString familie = schriftname(schrift.Name);
+  // A negative height is the em size in pixels. A positive one is the height
+  // of the whole cell, so the em size is the largest whose cell still fits.
+  // Zero asks for the default size.
+  if (schrift.Height < 0) return schrift_in_pixeln(familie, -schrift.Height);
+  if (schrift.Height == 0) return schrift_in_pixeln(familie, 11);
+  int pixel = schrift.Height;
+  while (pixel > 1) {
+    QFontMetrics m(schrift_in_pixeln(familie, pixel));
+    if (m.ascent() + m.descent() <= schrift.Height) break;
+    --pixel;
+  }
+  return schrift_in_pixeln(familie, pixel);
+}
+
+const QFont& LeinwandQt::schrift_aktuell() {
+  Schrift schluessel = Font;
+  schluessel.Color = clBlack;  // the colour does not change the face
+  if (!schrift_gueltig_ || !(schluessel == schrift_schluessel_)) {
+    schrift_cache_ = qt_schrift(schluessel);
+    schrift_schluessel_ = schluessel;
+    schrift_gueltig_ = true;
+  }
+  return schrift_cache_;
+}
+
+void LeinwandQt::MoveTo(int x, int y) {
+  pos_x_ = x;
+  pos_y_ = y;
+}
+
+void LeinwandQt::LineTo(int x, int y) {
+  if (Pen.Width <= 1 || Pen.Style == Stiftstil::psDot)
+    duenne_linie(pos_x_, pos_y_, x, y);
+  else
+    breite_linie(pos_x_, pos_y_, x, y);
+  pos_x_ = x;
+  pos_y_ = y;
+}
+
+// Bresenham over the pixels from (x0, y0) towards (x1, y1), the end pixel left
+// out. A dotted pen sets every second pixel and leaves the others untouched.
+void LeinwandQt::duenne_linie(int x0, int y0, int x1, int y1) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  const bool gepunktet = Pen.Style == Stiftstil::psDot;
+  int fehler = dx - dy;
+  int x = x0;
+  int y = y0;
+  Pixelsammler pixel;
+  for (int schritt = 0; !(x == x1 && y == y1); ++schritt) {
+    if (!gepunktet || schritt % 2 == 0) pixel.punkt(x, y);
+    const int doppelt = 2 * fehler;
+    if (doppelt > -dy) {
+      fehler -= dy;
+      x += sx;
+    }
+    if (doppelt < dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+  if (pixel.rechtecke().empty()) return;
+  QPainter& p = maler();
+  p.setPen(Qt::NoPen);
+  p.setBrush(qt_farbe(Pen.Color));
+  p.drawRects(pixel.rechtecke().data(), static_cast<int>(pixel.rechtecke().size()));
+}
+
+void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
+  QPainter& p = maler();
+  p.setPen(QPen(qt_farbe(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+void LeinwandQt::umriss_stift_setzen(QPainter& p) const {
+  if (Pen.Style == Stiftstil::psDot)
+    p.setPen(QPen(qt_farbe(Pen.Color), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
+  else
+    p.setPen(QPen(qt_farbe(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::SquareCap,
+                  Qt::MiterJoin));
+}
+
+void LeinwandQt::pinsel_setzen(QPainter& p) const {
+  if (Brush.Style == Pinselstil::bsSolid)
+    p.setBrush(qt_farbe(Brush.Color));
+  else
+    p.setBrush(Qt::NoBrush);
+}
+
+void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  QPainter& p = maler();
+  if (Pen.Width <= 1 && Pen.Style == Stiftstil::psSolid) {
+    // Exact pixels: the inside first, then the four edges on the box's border.
+    if (Brush.Style == Pinselstil::bsSolid && x2 - x1 > 2 && y2 - y1 > 2)
+      p.fillRect(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), qt_farbe(Brush.Color));
+    const QColor stift = qt_farbe(Pen.Color);
+    p.fillRect(QRect(x1, y1, x2 - x1, 1), stift);
+    p.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), stift);
+    p.fillRect(QRect(x1, y1, 1, y2 - y1), stift);
+    p.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), stift);
+    return;
+  }
+  umriss_stift_setzen(p);
+  pinsel_setzen(p);
+  // A QRect of width w is outlined from x to x + w, so this box ends at x2 - 1.
+  p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void LeinwandQt::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  QPainter& p = maler();
+  umriss_stift_setzen(p);
+  pinsel_setzen(p);
+  p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void LeinwandQt::TextOut(int x, int y, const std::string& text) {
+  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFont& schrift = schrift_aktuell();
+  const QFontMetrics masse(schrift);
+  const int breite = masse.horizontalAdvance(qtext);
+  QPainter& p = maler();
+  if (Brush.Style == Pinselstil::bsSolid && breite > 0)
+    p.fillRect(QRect(x, y, breite, masse.ascent() + masse.descent()), qt_farbe(Brush.Color));
+  p.setFont(schrift);
+  p.setPen(qt_farbe(Font.Color));
+  p.drawText(QPoint(x, y + masse.ascent()), qtext);
+  pos_x_ = x + breite;
+  pos_y_ = y;
+}

@@ -1,3 +1,78 @@
 #pragma once
 
+#include <QFont>
+#include <QImage>
+#include <memory>
+#include <string>
+
 #include "fenster/leinwand.h"
+
+class QPainter;
+
+// The drawing surface of the window: draws the primitives of Leinwand without
+// antialiasing into a backing image (RGB32) that the window paints in its
+// paintEvent; it owns no widget and shows nothing by itself.
+//
+// Rules for the window:
+// - bild() hands out the picture drawn so far; it ends the painter that the
+//   primitives keep open between calls, so take the image only through it
+//   (the next primitive opens the painter again).
+// - With a device pixel ratio above 1 the image has the full device
+//   resolution and carries the ratio, so lines and texts stay sharp; the
+//   drawing calls always use logical pixels.
+//
+// Conventions: LineTo draws from the current position to (x, y) without the
+// end pixel for width-1 pens and makes (x, y) current; wider pens draw with
+// round caps. psDot is drawn at width 1, one pixel on and one off, the gaps
+// untouched. Rectangle and Ellipse cover (x1, y1)..(x2 - 1, y2 - 1). TextOut
+// puts the top-left corner of the text cell at (x, y), fills the cells only
+// under a solid brush and moves the current position by the text width.
+class LeinwandQt : public Leinwand {
+ public:
+  LeinwandQt(int breite, int hoehe, qreal pixelverhaeltnis = 1.0);
+  ~LeinwandQt() override;
+  LeinwandQt(const LeinwandQt&) = delete;
+  LeinwandQt& operator=(const LeinwandQt&) = delete;
+
+  // The picture drawn so far; ends the open painter first.
+  const QImage& bild() const;
+  // Ends the open painter so that the image can be read or painted.
+  void fertig() const;
+  // Fills the whole image with one colour, pen, brush and font untouched.
+  void loeschen(Farbe farbe);
+  // Changes the device pixel ratio (a window moved to another screen) and
+  // keeps the picture, scaled to the new resolution.
+  void pixelverhaeltnis_setzen(qreal pixelverhaeltnis);
+
+  int breite() const { return breite_; }
+  int hoehe() const { return hoehe_; }
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const std::string& text) override;
+
+  // The Qt font that a Schrift stands for (face, pixel size, no antialiasing).
+  static QFont qt_schrift(const Schrift& schrift);
+
+ private:
+  QPainter& maler();
+  const QFont& schrift_aktuell();
+  void umriss_stift_setzen(QPainter& p) const;
+  void pinsel_setzen(QPainter& p) const;
+  void duenne_linie(int x0, int y0, int x1, int y1);
+  void breite_linie(int x0, int y0, int x1, int y1);
+
+  int breite_;
+  int hoehe_;
+  mutable QImage bild_;
+  mutable std::unique_ptr<QPainter> maler_;
+  int pos_x_ = 0;
+  int pos_y_ = 0;
+  // The Qt font of the last Schrift used, so that texts in the same font do
+  // not build a new QFont each time.
+  Schrift schrift_schluessel_;
+  QFont schrift_cache_;
+  bool schrift_gueltig_ = false;
+};
