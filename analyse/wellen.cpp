@@ -29,12 +29,21 @@ void ausgang_effektivwerte(Schaltungszustand& z) {
   z.UA_eff = wurzel(summe / 2 + quadrat(z.UA_A[0])).w;
 }
 
+// One term a[k] sin(k w1 t + phase_k). A term of zero amplitude is 0 whatever
+// its sine, so the sine is skipped; that halves the work for typical inputs
+// and changes no value (at most the sign of an exact zero sum).
+Erw harmonische(const std::array<long double, 5>& a, const std::array<Erw, 5>& phase, int k, Erw w1,
+                Erw t) {
+  if (a[k] == 0) return 0;
+  return Erw(a[k]) * sinus(Erw(k) * w1 * t + phase[k]);
+}
+
 // ((((a[1] s1 + a[0]) + a[2] s2) + a[3] s3) + a[4] s4) with sk = sin(k w1 t + phase_k),
 // phase_k in radians.
 Erw summe_der_harmonischen(const std::array<long double, 5>& a, const std::array<Erw, 5>& phase,
                            Erw w1, Erw t) {
-  Erw u = Erw(a[1]) * sinus(Erw(1) * w1 * t + phase[1]) + a[0];
-  for (int k = 2; k <= 4; ++k) u = u + Erw(a[k]) * sinus(Erw(k) * w1 * t + phase[k]);
+  Erw u = harmonische(a, phase, 1, w1, t) + a[0];
+  for (int k = 2; k <= 4; ++k) u = u + harmonische(a, phase, k, w1, t);
   return u;
 }
 

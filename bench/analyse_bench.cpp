@@ -5,10 +5,15 @@
 
 // The analysis work of one redraw cycle: the input view runs the waveform
 // analysis, the input time plot runs it again, and the cycle computes the
-// transfer function once more.
+// transfer function once more. Argument 0: the start values (harmonics 2 and 4
+// absent); argument 1: all four harmonics present.
 static void BM_analyse_eines_neuzeichnens(benchmark::State& state) {
   Schaltungszustand z;
   startwerte_setzen(z);
+  if (state.range(0) == 1) {
+    z.A = {40, 80, 20, 40, 10};
+    z.Phi = {0, 90, -30, 143.13L, 12};
+  }
   for (auto _ : state) {
     ue_ua_berechnen(z);
     ue_ua_berechnen(z);
@@ -16,4 +21,9 @@ static void BM_analyse_eines_neuzeichnens(benchmark::State& state) {
     benchmark::DoNotOptimize(z.ua_t[160]);
   }
 }
-BENCHMARK(BM_analyse_eines_neuzeichnens)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_analyse_eines_neuzeichnens)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
