@@ -1,1 +1,38 @@
 #include "fenster/farbschema.h"
+
+namespace {
+
+// The colours of one scheme: the ground and the five palette colours. The
+// canvas pen and font start in farbe_text.
+struct Farbschema {
+  Farbe fenster;
+  Farbe ua;
+  Farbe ue;
+  Farbe fg;
+  Farbe text;
+  Farbe gitter;
+};
+
+constexpr Farbschema dunkel{clBlack, clLime, clYellow, clAqua, clWhite, clSilver};
+constexpr Farbschema hell{clWhite, clPurple, clRed, clBlue, clBlack, clGray};
+
+const Farbschema& schema(const Schaltungszustand& z) {
+  return z.invertiert ? hell : dunkel;
+}
+
+}  // namespace
+
+Farbe fensterfarbe(const Schaltungszustand& z) {
+  return schema(z).fenster;
+}
+
+void palette_setzen(Schaltungszustand& z, Leinwand& leinwand) {
+  const Farbschema& s = schema(z);
+  z.farbe_ua = s.ua;
+  z.farbe_ue = s.ue;
+  z.farbe_fg = s.fg;
+  z.farbe_text = s.text;
+  z.farbe_gitter = s.gitter;
+  leinwand.Pen.Color = s.text;
+  leinwand.Font.Color = s.text;
+}
