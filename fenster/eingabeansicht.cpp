@@ -1,1 +1,113 @@
 #include "fenster/eingabeansicht.h"
+
+#include <array>
+#include <string>
+
+#include "analyse/gleitkomma.h"
+#include "analyse/wellen.h"
+#include "analyse/zahltext.h"
+#include "fenster/formelzeile.h"
+#include "fenster/schaltbild.h"
+#include "fenster/zeitplot.h"
+
+namespace {
+
+constexpr std::array<Wertlabel, 5> wertlabels{
+    Wertlabel::LU0eff, Wertlabel::LU1eff, Wertlabel::LU2eff, Wertlabel::LU3eff, Wertlabel::Lu4eff};
+constexpr std::array<Feld, 5> amplitudenfelder{Feld::EA0, Feld::EA1, Feld::EA2, Feld::EA3,
+                                               Feld::EA4};
+constexpr std::array<Feld, 5> phasenfelder{Feld::EA0, Feld::EP1, Feld::EP2, Feld::EP3,
+                                           Feld::EP4};  // index 0 unused
+
+// A field shows its number after one blank. (Appending to the blank rather
+// than prepending it keeps GCC 12 from a false -Wrestrict alarm.)
+std::string feldtext(const std::string& zahl) {
+  std::string text = " ";
+  text += zahl;
+  return text;
+}
+
+// Effective values of the five input components; a zero reads "0.00000".
+void wertlabels_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
+  for (int i = 0; i <= 4; ++i) felder.label_text(wertlabels[i], zahl_e6_oder_f5(z.Ueff[i]));
+}
+
+// Amplitude and phase fields: an absent harmonic shows its fields in the
+// inactive colour, and so does the phase field of a zero phase, so that only
+// the numbers that shape the voltage stand on white. A field's colour may be
+// written twice; the later write stands.
+void spannungsfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
+  const Farbe inaktiv = felder.inaktiv_farbe();
+  for (int i = 0; i <= 4; ++i) {
+    const Feld feld = amplitudenfelder[i];
+    felder.feld_text(feld, feldtext(zahl_e6_oder_f5(z.A[i])));
+    felder.feld_farbe(feld, z.A[i] != 0 ? clWhite : inaktiv);
+    if (i >= 1 && z.A[i] == 0) felder.feld_farbe(phasenfelder[i], inaktiv);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const Feld feld = phasenfelder[i];
+    if (z.Phi[i] == 0 || z.A[i] == 0) {
+      felder.feld_text(feld, feldtext(zahl_f5(z.Phi[i])));
+      felder.feld_farbe(feld, inaktiv);
+    } else {
+      felder.feld_text(feld, feldtext(zahl_e6(z.Phi[i])));
+      felder.feld_farbe(feld, clWhite);
+    }
+  }
+}
+
+// Frequency and components, texts only. E_w1 shows 2 pi f1 computed here, not
+// the stored w1, so both fields always show the same frequency.
+void bauteilfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
+  felder.feld_text(Feld::E_f1, feldtext(zahl_e6(z.f1)));
+  felder.feld_text(Feld::E_w1, feldtext(zahl_e6((Erw(z.f1) * Erw(ZWEI_PI)).w)));
+  felder.feld_text(Feld::E_r1, feldtext(zahl_e6(z.R1)));
+  felder.feld_text(Feld::E_r2, feldtext(zahl_e6(z.R2)));
+  felder.feld_text(Feld::E_r3, feldtext(zahl_e6(z.R3)));
+  felder.feld_text(Feld::E_l, feldtext(zahl_e6(z.L)));
+  felder.feld_text(Feld::E_c, feldtext(zahl_e6(z.C)));
+}
+
+// The frames of the input summary: header band, column of harmonic numbers,
+// table of terms, and the whole box with the line of effective value and
+// distortion factor.
+void eingangsrahmen_zeichnen(Leinwand& leinwand) {
+  leinwand.Rectangle(240, 5, 580, 27);
+  leinwand.Rectangle(240, 5, 290, 124);
+  leinwand.Rectangle(240, 5, 580, 124);
+  leinwand.Rectangle(240, 5, 580, 149);
+}
+
+// The distortion factor does not apply without a fundamental, nor when the
+// squares of the harmonics' effective values add up to 0.
+std::string klirrfaktor_text(const Schaltungszustand& z) {
+  const auto k = k_ue_berechnen(z);
+  if (!k) return " k UE : ENTFÄLLT";
+  return " k UE = " + zahl_f7_3(*k) + " %";
+}
+
+// Font and pen for the summary; the font colour is the text colour that the
+// schematic left, and the brush stays clear so that nothing fills a background.
+void eingangsuebersicht_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
+  leinwand.arial13();
+  leinwand.Pen.Width = 2;
+  leinwand.Pen.Color = z.farbe_ue;
+  eingangsrahmen_zeichnen(leinwand);
+  leinwand.Pen.Color = z.farbe_text;
+  leinwand.TextOut(245, 127, " UE eff = " + zahl_e6(z.UE_eff) + " V");
+  leinwand.TextOut(440, 127, klirrfaktor_text(z));
+  leinwand.TextOut(245, 8, "w / w1    UE(t) = ");
+  formelzeilen_zeichnen(leinwand, 30, z.A, z.Phi);
+}
+
+}  // namespace
+
+void ue_anz(Leinwand& leinwand, Schaltungszustand& z, Anzeigefelder& felder) {
+  ue_ua_berechnen(z);
+  wertlabels_schreiben(z, felder);
+  spannungsfelder_schreiben(z, felder);
+  bauteilfelder_schreiben(z, felder);
+  schaltbild_zeichnen(leinwand, z);
+  eingangsuebersicht_zeichnen(leinwand, z);
+  zeit_ue_zeichnen(leinwand, z);
+}

@@ -29,7 +29,9 @@ class QPainter;
 // under a solid brush and moves the current position by the text width.
 class LeinwandQt : public Leinwand {
  public:
-  LeinwandQt(int breite, int hoehe, qreal pixelverhaeltnis = 1.0);
+  // The default size covers the whole client area of the window, including
+  // the ground that the redraw cycle fills down to y 739.
+  explicit LeinwandQt(int breite = 1024, int hoehe = 740, qreal pixelverhaeltnis = 1.0);
   ~LeinwandQt() override;
   LeinwandQt(const LeinwandQt&) = delete;
   LeinwandQt& operator=(const LeinwandQt&) = delete;
