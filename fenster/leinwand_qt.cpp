@@ -108,6 +108,7 @@ QPainter& LeinwandQt::maler() {
     maler_ = std::make_unique<QPainter>(&bild_);
     maler_->setRenderHint(QPainter::Antialiasing, false);
     maler_->setRenderHint(QPainter::TextAntialiasing, false);
+    malerzustand_ = Malerzustand{};
   }
   return *maler_;
 }
@@ -128,15 +129,75 @@ QFont LeinwandQt::qt_schrift(const Schrift& schrift) {
   return schrift_in_pixeln(familie, pixel);
 }
 
-const QFont& LeinwandQt::schrift_aktuell() {
+// Builds the Qt font anew only when face, pitch or size changed; the colour
+// plays no part in it.
+void LeinwandQt::schrift_pruefen() {
   Schrift schluessel = Font;
-  schluessel.Color = clBlack;  // the colour does not change the face
-  if (!schrift_gueltig_ || !(schluessel == schrift_schluessel_)) {
-    schrift_cache_ = qt_schrift(schluessel);
-    schrift_schluessel_ = schluessel;
-    schrift_gueltig_ = true;
+  schluessel.Color = clBlack;
+  if (schrift_gueltig_ && schluessel == schrift_schluessel_) return;
+  schrift_cache_ = qt_schrift(schluessel);
+  const QFontMetrics masse(schrift_cache_);
+  schrift_zellhoehe_ = masse.ascent() + masse.descent();
+  schrift_schluessel_ = schluessel;
+  schrift_gueltig_ = true;
+  texte_.clear();
+  malerzustand_.schrift_gesetzt = false;
+}
+
+const LeinwandQt::Textbild& LeinwandQt::textbild(const std::string& text) {
+  auto gefunden = texte_.find(text);
+  if (gefunden != texte_.end()) return gefunden->second;
+  // Changing numbers would let the cache grow without end.
+  if (texte_.size() >= 4096) texte_.clear();
+  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  Textbild bild;
+  bild.statisch = QStaticText(qtext);
+  bild.statisch.setTextFormat(Qt::PlainText);
+  bild.statisch.prepare(QTransform(), schrift_cache_);
+  bild.breite = QFontMetrics(schrift_cache_).horizontalAdvance(qtext);
+  return texte_.emplace(text, std::move(bild)).first->second;
+}
+
+void LeinwandQt::stift_setzen(QPainter& p, Malerstift art) {
+  Malerzustand& m = malerzustand_;
+  if (m.stift == art &&
+      (art == Malerstift::keiner ||
+       (m.stiftfarbe == Pen.Color && m.stiftbreite == Pen.Width && m.stiftstil == Pen.Style)))
+    return;
+  const QColor farbe = qt_farbe(Pen.Color);
+  switch (art) {
+    case Malerstift::keiner:
+    case Malerstift::unbekannt:
+    case Malerstift::text:
+      p.setPen(Qt::NoPen);
+      break;
+    case Malerstift::breit:
+      p.setPen(QPen(farbe, Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      break;
+    case Malerstift::umriss:
+      if (Pen.Style == Stiftstil::psDot)
+        p.setPen(QPen(farbe, 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
+      else
+        p.setPen(QPen(farbe, std::max(1, Pen.Width), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      break;
   }
-  return schrift_cache_;
+  m.stift = art;
+  m.stiftfarbe = Pen.Color;
+  m.stiftbreite = Pen.Width;
+  m.stiftstil = Pen.Style;
+}
+
+void LeinwandQt::pinsel_setzen(QPainter& p, Pinselstil stil, Farbe farbe) {
+  Malerzustand& m = malerzustand_;
+  const bool voll = stil == Pinselstil::bsSolid;
+  if (m.pinsel_bekannt && m.pinsel_voll == voll && (!voll || m.pinselfarbe == farbe)) return;
+  if (voll)
+    p.setBrush(qt_farbe(farbe));
+  else
+    p.setBrush(Qt::NoBrush);
+  m.pinsel_bekannt = true;
+  m.pinsel_voll = voll;
+  m.pinselfarbe = farbe;
 }
 
 void LeinwandQt::MoveTo(int x, int y) {
@@ -179,30 +240,15 @@ void LeinwandQt::duenne_linie(int x0, int y0, int x1, int y1) {
   }
   if (pixel.rechtecke().empty()) return;
   QPainter& p = maler();
-  p.setPen(Qt::NoPen);
-  p.setBrush(qt_farbe(Pen.Color));
+  stift_setzen(p, Malerstift::keiner);
+  pinsel_setzen(p, Pinselstil::bsSolid, Pen.Color);
   p.drawRects(pixel.rechtecke().data(), static_cast<int>(pixel.rechtecke().size()));
 }
 
 void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   QPainter& p = maler();
-  p.setPen(QPen(qt_farbe(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  stift_setzen(p, Malerstift::breit);
   p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-void LeinwandQt::umriss_stift_setzen(QPainter& p) const {
-  if (Pen.Style == Stiftstil::psDot)
-    p.setPen(QPen(qt_farbe(Pen.Color), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
-  else
-    p.setPen(QPen(qt_farbe(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::SquareCap,
-                  Qt::MiterJoin));
-}
-
-void LeinwandQt::pinsel_setzen(QPainter& p) const {
-  if (Brush.Style == Pinselstil::bsSolid)
-    p.setBrush(qt_farbe(Brush.Color));
-  else
-    p.setBrush(Qt::NoBrush);
 }
 
 void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
@@ -221,8 +267,8 @@ void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
     p.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), stift);
     return;
   }
-  umriss_stift_setzen(p);
-  pinsel_setzen(p);
+  stift_setzen(p, Malerstift::umriss);
+  pinsel_setzen(p, Brush.Style, Brush.Color);
   // A QRect of width w is outlined from x to x + w, so this box ends at x2 - 1.
   p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
@@ -232,22 +278,30 @@ void LeinwandQt::Ellipse(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
   QPainter& p = maler();
-  umriss_stift_setzen(p);
-  pinsel_setzen(p);
+  stift_setzen(p, Malerstift::umriss);
+  pinsel_setzen(p, Brush.Style, Brush.Color);
   p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
+// A static text puts the top of its line at the given point, so the baseline
+// falls at y + ascent as the convention asks.
 void LeinwandQt::TextOut(int x, int y, const std::string& text) {
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QFont& schrift = schrift_aktuell();
-  const QFontMetrics masse(schrift);
-  const int breite = masse.horizontalAdvance(qtext);
+  schrift_pruefen();
+  const Textbild& bild = textbild(text);
   QPainter& p = maler();
-  if (Brush.Style == Pinselstil::bsSolid && breite > 0)
-    p.fillRect(QRect(x, y, breite, masse.ascent() + masse.descent()), qt_farbe(Brush.Color));
-  p.setFont(schrift);
-  p.setPen(qt_farbe(Font.Color));
-  p.drawText(QPoint(x, y + masse.ascent()), qtext);
-  pos_x_ = x + breite;
+  if (Brush.Style == Pinselstil::bsSolid && bild.breite > 0)
+    p.fillRect(QRect(x, y, bild.breite, schrift_zellhoehe_), qt_farbe(Brush.Color));
+  if (!malerzustand_.schrift_gesetzt) {
+    p.setFont(schrift_cache_);
+    malerzustand_.schrift_gesetzt = true;
+  }
+  // Text takes the pen's colour in Qt, so the pen becomes the font colour.
+  if (malerzustand_.stift != Malerstift::text || !(malerzustand_.stiftfarbe == Font.Color)) {
+    p.setPen(qt_farbe(Font.Color));
+    malerzustand_.stift = Malerstift::text;
+    malerzustand_.stiftfarbe = Font.Color;
+  }
+  p.drawStaticText(QPoint(x, y), bild.statisch);
+  pos_x_ = x + bild.breite;
   pos_y_ = y;
 }

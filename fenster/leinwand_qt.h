@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStaticText>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "fenster/leinwand.h"
 
@@ -59,10 +61,30 @@ class LeinwandQt : public Leinwand {
   static QFont qt_schrift(const Schrift& schrift);
 
  private:
+  // A text laid out once in the current font, with its advance width.
+  struct Textbild {
+    QStaticText statisch;
+    int breite = 0;
+  };
+  // What the open painter has been given, so that a primitive sets pen, brush
+  // and font only when they differ from the previous call's.
+  enum class Malerstift { unbekannt, keiner, breit, umriss, text };
+  struct Malerzustand {
+    Malerstift stift = Malerstift::unbekannt;
+    Farbe stiftfarbe;
+    int stiftbreite = 0;
+    Stiftstil stiftstil = Stiftstil::psSolid;
+    bool pinsel_bekannt = false;
+    bool pinsel_voll = false;
+    Farbe pinselfarbe;
+    bool schrift_gesetzt = false;
+  };
+
   QPainter& maler();
-  const QFont& schrift_aktuell();
-  void umriss_stift_setzen(QPainter& p) const;
-  void pinsel_setzen(QPainter& p) const;
+  void schrift_pruefen();
+  const Textbild& textbild(const std::string& text);
+  void stift_setzen(QPainter& p, Malerstift art);
+  void pinsel_setzen(QPainter& p, Pinselstil stil, Farbe farbe);
   void duenne_linie(int x0, int y0, int x1, int y1);
   void breite_linie(int x0, int y0, int x1, int y1);
 
@@ -70,11 +92,15 @@ class LeinwandQt : public Leinwand {
   int hoehe_;
   mutable QImage bild_;
   mutable std::unique_ptr<QPainter> maler_;
+  Malerzustand malerzustand_;
   int pos_x_ = 0;
   int pos_y_ = 0;
-  // The Qt font of the last Schrift used, so that texts in the same font do
-  // not build a new QFont each time.
+  // The Qt font of the last Schrift used and the texts laid out in it: the
+  // redraws write mostly the same texts, and laying them out again each time
+  // would cost most of a redraw.
   Schrift schrift_schluessel_;
   QFont schrift_cache_;
+  int schrift_zellhoehe_ = 0;
   bool schrift_gueltig_ = false;
+  std::unordered_map<std::string, Textbild> texte_;
 };
