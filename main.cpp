@@ -1,11 +1,15 @@
 #include <QApplication>
 
 #include "fenster/Unit1.h"
+#include "fenster/anwendung.h"
 
+// Creates the one window and runs the event loop until it is closed; the
+// window's activation does the start-up work. Nothing is saved at the end.
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  TForm1 form;
-  Form1 = &form;
-  form.show();
-  return app.exec();
+  QApplication anwendung(argc, argv);
+  anwendung_einrichten(anwendung);
+  TForm1 fenster;
+  Form1 = &fenster;
+  fenster.show();
+  return anwendung.exec();
 }
