@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -21,6 +23,50 @@ QString schriftname(const std::string& name) {
   if (name.empty()) return QGuiApplication::font().family();
   if (name == "Arial" || name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
   return QString::fromStdString(name);
+}
+
+// Coordinates beyond this bound lie far outside any window; shapes are clamped
+// to it and lines clipped, so that no pixel loop runs over billions of pixels
+// and no difference of two coordinates overflows.
+constexpr int grenze = 1 << 20;
+
+int begrenzt(int wert) {
+  return std::clamp(wert, -grenze, grenze);
+}
+
+bool ausserhalb(int x0, int y0, int x1, int y1) {
+  return std::abs(static_cast<long long>(x0)) > grenze ||
+         std::abs(static_cast<long long>(y0)) > grenze ||
+         std::abs(static_cast<long long>(x1)) > grenze ||
+         std::abs(static_cast<long long>(y1)) > grenze;
+}
+
+// Clips the segment to the box [-64, breite + 64] x [-64, hoehe + 64]
+// (Liang-Barsky); false when nothing of it lies inside. The margin keeps the
+// round caps of wide pens and the dot pattern off the visible pixels' edge.
+bool linie_zuschneiden(int& x0, int& y0, int& x1, int& y1, int breite, int hoehe) {
+  const double px = x0, py = y0;
+  const double dx = static_cast<double>(x1) - px, dy = static_cast<double>(y1) - py;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {px + 64, breite + 64 - px, py + 64, hoehe + 64 - py};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  x1 = static_cast<int>(std::lround(px + t1 * dx));
+  y1 = static_cast<int>(std::lround(py + t1 * dy));
+  x0 = static_cast<int>(std::lround(px + t0 * dx));
+  y0 = static_cast<int>(std::lround(py + t0 * dy));
+  return true;
 }
 
 QFont schrift_in_pixeln(const QString& familie, int pixel) {
@@ -206,10 +252,15 @@ void LeinwandQt::MoveTo(int x, int y) {
 }
 
 void LeinwandQt::LineTo(int x, int y) {
-  if (Pen.Width <= 1 || Pen.Style == Stiftstil::psDot)
-    duenne_linie(pos_x_, pos_y_, x, y);
-  else
-    breite_linie(pos_x_, pos_y_, x, y);
+  int x0 = pos_x_, y0 = pos_y_, x1 = x, y1 = y;
+  const bool sichtbar =
+      !ausserhalb(x0, y0, x1, y1) || linie_zuschneiden(x0, y0, x1, y1, breite_, hoehe_);
+  if (sichtbar) {
+    if (Pen.Width <= 1 || Pen.Style == Stiftstil::psDot)
+      duenne_linie(x0, y0, x1, y1);
+    else
+      breite_linie(x0, y0, x1, y1);
+  }
   pos_x_ = x;
   pos_y_ = y;
 }
@@ -252,6 +303,10 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
 }
 
 void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
+  x1 = begrenzt(x1);
+  y1 = begrenzt(y1);
+  x2 = begrenzt(x2);
+  y2 = begrenzt(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
@@ -274,6 +329,10 @@ void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void LeinwandQt::Ellipse(int x1, int y1, int x2, int y2) {
+  x1 = begrenzt(x1);
+  y1 = begrenzt(y1);
+  x2 = begrenzt(x2);
+  y2 = begrenzt(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
@@ -288,6 +347,9 @@ void LeinwandQt::Ellipse(int x1, int y1, int x2, int y2) {
 void LeinwandQt::TextOut(int x, int y, const std::string& text) {
   schrift_pruefen();
   const Textbild& bild = textbild(text);
+  pos_x_ = static_cast<int>(std::min<long long>(static_cast<long long>(x) + bild.breite, INT_MAX));
+  pos_y_ = y;
+  if (ausserhalb(x, y, x, y)) return;
   QPainter& p = maler();
   if (Brush.Style == Pinselstil::bsSolid && bild.breite > 0)
     p.fillRect(QRect(x, y, bild.breite, schrift_zellhoehe_), qt_farbe(Brush.Color));
@@ -302,6 +364,4 @@ void LeinwandQt::TextOut(int x, int y, const std::string& text) {
     malerzustand_.stiftfarbe = Font.Color;
   }
   p.drawStaticText(QPoint(x, y), bild.statisch);
-  pos_x_ = x + bild.breite;
-  pos_y_ = y;
 }

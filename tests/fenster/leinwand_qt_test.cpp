@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <climits>
 
 namespace {
 
@@ -194,6 +195,24 @@ TEST_F(LeinwandQtTest, TextRuecktDieAktuellePositionUmSeineBreiteVor) {
   EXPECT_EQ(pixel(20, 20), rgb(clWhite));
   EXPECT_EQ(pixel(19, 20), rgb(clBlue));
   EXPECT_EQ(pixel(21, 20), rgb(clBlue));
+}
+
+// Coordinates from a runaway computation must neither hang nor crash; what
+// lies inside the image is still drawn.
+TEST_F(LeinwandQtTest, RiesigeKoordinatenWerdenZugeschnitten) {
+  l.Linie(-2000000000, 5, 2000000000, 5);
+  l.Linie(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  l.Pen.Width = 3;
+  l.Linie(20, -2000000000, 20, 2000000000);
+  l.Rectangle(INT_MIN, 25, INT_MAX, 27);
+  l.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  l.TextOut(INT_MAX, INT_MAX, "0");
+  EXPECT_EQ(pixel(0, 5), rgb(clWhite));
+  EXPECT_EQ(pixel(39, 5), rgb(clWhite));
+  EXPECT_EQ(pixel(10, 10), rgb(clWhite));
+  EXPECT_EQ(pixel(20, 0), rgb(clWhite));
+  EXPECT_EQ(pixel(20, 29), rgb(clWhite));
+  EXPECT_EQ(pixel(35, 25), rgb(clWhite));
 }
 
 TEST_F(LeinwandQtTest, SchriftnamenUndHoehen) {
