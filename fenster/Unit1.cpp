@@ -385,9 +385,18 @@ TForm1::Fokuswechsel TForm1::fokus_setzen(QWidget* ziel, Qt::FocusReason grund) 
   if (uebernehmen && eingabe_uebernehmen(*verlassen) == Uebernahmeausgang::abgelehnt)
     return Fokuswechsel::verweigert;
   ziel->setFocus(grund);
-  if (uebernehmen) alles_zeichnen();
   auto* feld = qobject_cast<Eingabefeld*>(ziel);
-  if (feld != nullptr && grund != Qt::MouseFocusReason) feld->selectAll();
+  const auto markieren = [feld, grund] {
+    if (feld != nullptr && grund != Qt::MouseFocusReason) feld->selectAll();
+  };
+  try {
+    if (uebernehmen) alles_zeichnen();
+  } catch (...) {
+    // A fault in the redraw still leaves the field ready to be typed over.
+    markieren();
+    throw;
+  }
+  markieren();
   return Fokuswechsel::erfolgt;
 }
 

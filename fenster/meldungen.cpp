@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace {
 
@@ -10,6 +11,9 @@ void zeigen(QWidget* eltern, const QString& titel, const QString& text) {
   box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
+  // Give the window its activation back: without a window manager nobody
+  // else does, and the keyboard would stay with no window.
+  if (eltern != nullptr) eltern->window()->activateWindow();
 }
 
 }  // namespace

@@ -1,0 +1,411 @@
+#include <QButtonGroup>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "analyse/farbe.h"
+#include "fenster/beschriftung.h"
+#include "fenster/fensterlage.h"
+#include "form_testhilfe.h"
+
+namespace {
+
+QString u8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+QString blanks(int n) {
+  return QString(n, QLatin1Char(' '));
+}
+
+QRgb rgb(Farbe f) {
+  return qRgb(f.r, f.g, f.b);
+}
+
+const std::array<const char*, 21> fokusreihe{
+    "EA0",  "EA1",  "EP1",  "EA2",  "EP2",          "EA3",        "EP3",
+    "EA4",  "EP4",  "E_f1", "E_w1", "Bende",        "Binvertier", "E_r1",
+    "E_r2", "E_r3", "E_l",  "E_c",  "RG_Ua_Wahl_2", "Button1",    "B_ua"};
+
+// The parameters the user can change, to see that nothing was stored.
+std::vector<long double> parameter(const Schaltungszustand& z) {
+  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
+          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
+}
+
+// A pixel of the window as it is shown, through its paint event.
+QRgb bildschirmpixel(QWidget* w, int x, int y) {
+  return w->grab().toImage().pixel(x, y);
+}
+
+bool farbe_im_bereich(const QImage& bild, QRect bereich, Farbe farbe) {
+  for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+    for (int x = bereich.left(); x <= bereich.right(); ++x)
+      if (bild.pixel(x, y) == rgb(farbe)) return true;
+  return false;
+}
+
+TEST(Fensterlage, MittigUnd14PixelHoeherAuchAufZuKleinenBildschirmen) {
+  struct Fall {
+    int breite, hoehe;
+    Fensterlage lage;
+  };
+  for (const Fall& f : {Fall{1920, 1080, {448, 156}}, Fall{1366, 768, {171, 0}},
+                        Fall{1280, 720, {128, -24}}, Fall{1023, 767, {0, 0}}}) {
+    EXPECT_EQ(fensterlage_berechnen(f.breite, f.hoehe, 1024, 740), f.lage)
+        << f.breite << " x " << f.hoehe;
+  }
+}
+
+TEST_F(Formtest, StartzustandNachDerAktivierung) {
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), 1);
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), 1);
+  EXPECT_EQ(fokusname(), "EA0");
+  EXPECT_EQ(feld(Feld::EA0)->text(), u8(" 4.00000E+001"));
+  EXPECT_TRUE(ganz_markiert(feld(Feld::EA0)));
+
+  const QString titel = form->windowTitle();
+  EXPECT_EQ(titel, TForm1::programmtitel());
+  EXPECT_TRUE(titel.startsWith(u8("OBERWELLE  "))) << titel.toStdString();
+  EXPECT_EQ(titel, titel.toUpper());
+  EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 740));
+
+  EXPECT_EQ(form->zustand().ua_wahl, 3);
+  EXPECT_FALSE(form->zustand().invertiert);
+  EXPECT_EQ(static_cast<QPushButton*>(element("B_ua"))->text(), u8("U R3  anzeigen"));
+  auto* r3 = static_cast<QRadioButton*>(element("RG_Ua_Wahl_2"));
+  EXPECT_TRUE(r3->isChecked());
+  EXPECT_EQ(r3->text(), u8("UA = U R3 "));
+
+  // Dark scheme: black ground in the image and on the screen, input in yellow.
+  EXPECT_EQ(form->fensterfarbe_aktuell(), clBlack);
+  EXPECT_EQ(form->bild().pixel(400, 320), rgb(clBlack));
+  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clBlack));
+  EXPECT_EQ(form->zustand().farbe_ue, clYellow);
+  // Fields of absent harmonics carry the panel's face colour, the others white.
+  EXPECT_EQ(feld(Feld::EA2)->palette().color(QPalette::Base), QColor(240, 240, 240));
+  EXPECT_EQ(feld(Feld::EA1)->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(Formtest, BeschriftungenMitIhrenBlanksUndSchriften) {
+  struct Fall {
+    const char* name;
+    QString text;
+  };
+  const Fall faelle[] = {
+      {"Lu1", u8("UE(t) = A0 + A1·sin(1·w1·t+Ø_1) +")},
+      {"Lu2", u8("       + A2·sin(2·w1·t+Ø_2) + ")},
+      {"Lu3", u8("+ ... + A4·sin(4·w1·t+Ø_4)")},
+      {"Lu4", u8("A0 =") + blanks(28) + u8("V")},
+      {"Lu5", u8("U0eff =") + blanks(29) + u8("V")},
+      {"LU7", u8("U1eff =") + blanks(29) + u8("V ")},
+      {"Lu10", u8("U2eff =") + blanks(28) + u8("V")},
+      {"Label2", u8("U4eff =") + blanks(29) + u8("V")},
+      {"Lu8", u8("Ø_1 =") + blanks(28) + u8("°")},
+      {"Lu15", u8("Ø_4 =") + blanks(28) + u8("°")},
+      {"Label11", u8(" f1 =") + blanks(29) + u8("Hz")},
+      {"Label12", u8("w1 =") + blanks(28) + u8("1/sec")},
+      {"Label5", u8("R1 =") + blanks(39) + u8("Ohm")},
+      {"Label8", u8("   L =") + blanks(39) + u8("Henry    ")},
+      {"Label9", u8("   C =") + blanks(39) + u8("Farad")},
+      {"Label4", u8("Tarovel am Eingang")},
+      {"Label3", u8("Werte  der  Bauelemente")},
+      {"Label10", u8("Wahl der Ausgangsspannung")},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(static_cast<QLabel*>(element(f.name))->text(), f.text) << f.name;
+
+  const char* const knoepfe[][2] = {
+      {"Button1", "Frequenzgang"},   {"Binvertier", "Invertieren"},   {"Bende", "Beenden"},
+      {"RG_Ua_Wahl_0", "UA = U R1"}, {"RG_Ua_Wahl_1", "UA = U R2  "}, {"RG_Ua_Wahl_3", "UA = U L "},
+      {"RG_Ua_Wahl_4", "UA = U C "}};
+  for (const auto& k : knoepfe)
+    EXPECT_EQ(static_cast<QAbstractButton*>(element(k[0]))->text(), u8(k[1])) << k[0];
+
+  // The faces are substituted by Liberation Sans at the table's pixel sizes.
+  EXPECT_EQ(QFontInfo(element("Label4")->font()).family(), u8("Liberation Sans"));
+  EXPECT_EQ(element("Label4")->font().pixelSize(), 16);
+  EXPECT_EQ(element("EA0")->font().pixelSize(), 13);
+  EXPECT_EQ(element("Bende")->font().pixelSize(), 11);
+  // Each unit of a component caption shows right of its field, inside the panel.
+  auto* r1 = static_cast<Beschriftung*>(element("Label8"));
+  const int text_ende = r1->x() + r1->textbreite(r1->text().trimmed());
+  EXPECT_LE(text_ende, r1->parentWidget()->width());
+  EXPECT_EQ(element("Bende")->geometry(), QRect(910, 677, 90, 22));
+  EXPECT_EQ(element("RG_Ua_Wahl")->geometry(), QRect(8, 23, 210, 60));
+  EXPECT_EQ(element("E_w1")->mapTo(form.get(), QPoint(0, 0)), QPoint(58, 456));
+}
+
+TEST_F(Formtest, FokusreihenfolgeVorwaertsUndRueckwaertsMitUmlauf) {
+  const int n = static_cast<int>(fokusreihe.size());
+  for (int i = 1; i <= n; ++i) {
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(fokusname(), fokusreihe[static_cast<std::size_t>(i % n)]) << "Tab " << i;
+    if (auto* f = qobject_cast<QLineEdit*>(fokus())) {
+      EXPECT_TRUE(ganz_markiert(f)) << fokusname();
+    }
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(fokusname(), fokusreihe[static_cast<std::size_t>(i)]) << "Shift+Tab " << i;
+  }
+  // Nothing was typed: every field left was taken over unchanged and redrawn.
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), 1 + 2 * 16);
+}
+
+TEST_F(Formtest, EnterUebernimmtUndGehtZumNaechstenElement) {
+  fokus_auf(Feld::E_r1);
+  tippen(u8("1,5"));
+  taste(Qt::Key_Return);
+  EXPECT_EQ(form->zustand().R1, 1.5L);
+  EXPECT_EQ(feld(Feld::E_r1)->text(), u8(" 1.50000E+000"));
+  EXPECT_EQ(fokusname(), "E_r2");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_r2)));
+
+  fokus_auf(Feld::E_c);
+  taste(Qt::Key_Enter);
+  EXPECT_EQ(fokusname(), "RG_Ua_Wahl_2");
+
+  fokus_auf(Feld::E_w1);
+  taste(Qt::Key_Return);
+  EXPECT_EQ(fokusname(), "Bende");
+  // A second Enter presses "Beenden".
+  taste(Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Formtest, KlickInEinFeldUebernimmtUndMarkiertEs) {
+  tippen(u8("5"));
+  const int vorher = form->zeichenlaeufe_vollendet();
+  klick(feld(Feld::EA2));
+  // EA0 on the press, then EA2 forward and EP2 back again.
+  EXPECT_EQ(form->zustand().A[0], 5.0L);
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 3);
+  EXPECT_EQ(fokusname(), "EA2");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
+
+  // A click into the focused field: forward and back, two take-overs.
+  klick(feld(Feld::EA2));
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 5);
+  EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
+}
+
+enum class Weg { tab, shift_tab, enter, mausdruck };
+
+struct Ablehnung {
+  Feld feld;
+  const char* eingabe;
+  Weg weg;
+  QString meldung;
+  const char* feldtext_danach;
+  // The message of the second attempt, where the refusal changed the text.
+  QString meldung_danach = {};
+};
+
+TEST_F(Formtest, AbgelehnteEingabeMeldetUndHaeltDenFokus) {
+  const Ablehnung faelle[] = {
+      {Feld::EA1, "12 V", Weg::tab, u8("Ihre Eingabe   12 V\nenthält unzulässige Zeichen!"),
+       "12 V"},
+      {Feld::E_r2, "1,1E+999", Weg::shift_tab,
+       u8("Ihre Eingabe   1.1E+999   liegt ausserhalb des zulässigen Wertebereiches!\n") +
+           blanks(23) + u8("-1.000E+999 <= Zahl <= 1.000E+999"),
+       "1,1E+999"},
+      {Feld::EP3, "1E+5000", Weg::enter, u8("Ihre Eingabe   1E+5000\nist keine zulässige Zahl!"),
+       "1E+5000"},
+      {Feld::E_f1, "0", Weg::mausdruck,
+       u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
+          "f1   muss   positiv und ungleich Null sein!"),
+       "0.00000",
+       u8("Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\n"
+          "f1   muss   positiv und ungleich Null sein!")},
+  };
+  for (const Ablehnung& fall : faelle) {
+    SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + fall.eingabe);
+    fokus_auf(fall.feld);
+    tippen(u8(fall.eingabe));
+    const auto vorher = parameter(form->zustand());
+    const int laeufe = form->zeichenlaeufe_begonnen();
+    const QImage bild = form->bild();
+    Boxbeantworter antwort;
+    // Each leave is refused again with the same message.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+      switch (fall.weg) {
+        case Weg::tab:
+          taste(Qt::Key_Tab);
+          break;
+        case Weg::shift_tab:
+          taste(Qt::Key_Backtab, Qt::ShiftModifier);
+          break;
+        case Weg::enter:
+          taste(Qt::Key_Return);
+          break;
+        case Weg::mausdruck:
+          klick(feld(Feld::E_r1));
+          break;
+      }
+      ASSERT_EQ(antwort.boxen().size(), static_cast<std::size_t>(versuch + 1));
+      const GeseheneBox& box = antwort.boxen().back();
+      EXPECT_EQ(box.titel, u8("Fehler"));
+      EXPECT_EQ(box.symbol, QMessageBox::Critical);
+      EXPECT_EQ(box.knoepfe, QStringList{u8("OK")});
+      EXPECT_EQ(box.text, versuch == 1 && !fall.meldung_danach.isEmpty() ? fall.meldung_danach
+                                                                         : fall.meldung);
+      EXPECT_EQ(fokus(), feld(fall.feld));
+      EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
+      EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
+    }
+    EXPECT_EQ(parameter(form->zustand()), vorher);
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+    EXPECT_EQ(form->bild(), bild);
+    // Clean up for the next case with an acceptable text.
+    tippen(u8("1"));
+    taste(Qt::Key_Tab);
+  }
+}
+
+TEST_F(Formtest, KnopfdruckBeiUnzulaessigemTextBleibtOhneWirkung) {
+  fokus_auf(Feld::EA2);
+  tippen(u8("abc"));
+  const int laeufe = form->zeichenlaeufe_begonnen();
+  const QImage bild = form->bild();
+  Boxbeantworter antwort;
+
+  klick(element("Button1"));
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  EXPECT_EQ(antwort.boxen()[0].text, u8("Ihre Eingabe   abc\nenthält unzulässige Zeichen!"));
+  EXPECT_EQ(fokus(), feld(Feld::EA2));
+  EXPECT_FALSE(static_cast<QPushButton*>(element("Button1"))->isDown());
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+  EXPECT_EQ(form->bild(), bild);
+
+  klick(element("RG_Ua_Wahl_4"));
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_TRUE(static_cast<QRadioButton*>(element("RG_Ua_Wahl_2"))->isChecked());
+  EXPECT_EQ(form->zustand().ua_wahl, 3);
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+  EXPECT_EQ(fokus(), feld(Feld::EA2));
+}
+
+TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
+  klick(element("Binvertier"));
+  EXPECT_TRUE(form->zustand().invertiert);
+  EXPECT_EQ(form->fensterfarbe_aktuell(), clWhite);
+  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clWhite));
+  EXPECT_EQ(form->zustand().farbe_ua, clPurple);
+  EXPECT_EQ(form->zustand().farbe_ue, clRed);
+  EXPECT_EQ(form->zustand().farbe_fg, clBlue);
+  EXPECT_TRUE(farbe_im_bereich(form->bild(), QRect(240, 5, 341, 145), clRed));
+
+  klick(element("Binvertier"));
+  EXPECT_FALSE(form->zustand().invertiert);
+  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clBlack));
+  EXPECT_EQ(form->zustand().farbe_ua, clLime);
+}
+
+TEST_F(Formtest, AusgangswahlZeichnetNurBeiEinerAenderung) {
+  const int vorher = form->zeichenlaeufe_vollendet();
+  klick(element("RG_Ua_Wahl_4"));
+  // EA0 taken over on the press, then the new choice.
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 2);
+  EXPECT_EQ(form->zustand().ua_wahl, 5);
+  EXPECT_EQ(static_cast<QPushButton*>(element("B_ua"))->text(), u8("U C  anzeigen"));
+
+  klick(element("RG_Ua_Wahl_4"));
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 2);
+
+  // The selected item takes the radio group's place in the focus order.
+  fokus_auf(Feld::E_c);
+  taste(Qt::Key_Tab);
+  EXPECT_EQ(fokusname(), "RG_Ua_Wahl_4");
+}
+
+TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
+  element("Bende")->setFocus(Qt::OtherFocusReason);
+  const int vorher = form->zeichenlaeufe_vollendet();
+  const QRect ausgang(240, 323, 341, 145);
+  EXPECT_FALSE(farbe_im_bereich(form->bild(), ausgang, clLime));
+  klick(element("B_ua"));
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher);
+  EXPECT_TRUE(farbe_im_bereich(form->bild(), ausgang, clLime));
+
+  const QRect frequenzgang(610, 4, 391, 307);
+  klick(element("Button1"));
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 1);
+  EXPECT_TRUE(farbe_im_bereich(form->bild(), frequenzgang, clAqua));
+  // The redraw at its start has removed the output view.
+  EXPECT_FALSE(farbe_im_bereich(form->bild(), ausgang, clLime));
+}
+
+TEST_F(Formtest, GleitkommafehlerBeendetDenHandlerUndDasNaechsteEreignisLaeuft) {
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  ASSERT_TRUE(antwort.boxen().empty());
+
+  fokus_auf(Feld::E_r3);
+  tippen(u8("0"));
+  const int vollendet = form->zeichenlaeufe_vollendet();
+  taste(Qt::Key_Tab);
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  EXPECT_EQ(antwort.boxen()[0].titel, TForm1::programmtitel());
+  EXPECT_EQ(antwort.boxen()[0].text, u8("Ungültige Gleitkommaoperation."));
+  EXPECT_EQ(antwort.boxen()[0].symbol, QMessageBox::Critical);
+  EXPECT_EQ(antwort.boxen()[0].knoepfe, QStringList{u8("OK")});
+  // The value was stored before the redraw failed; the focus went on.
+  EXPECT_EQ(form->zustand().R1, 0.0L);
+  EXPECT_EQ(form->zustand().R3, 0.0L);
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet);
+  EXPECT_EQ(fokusname(), "E_l");
+
+  // Back to E_r3: leaving E_l redraws and faults again, the next event still runs.
+  taste(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_EQ(fokusname(), "E_r3");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
+  tippen(u8("5"));
+  taste(Qt::Key_Tab);
+  EXPECT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_EQ(form->zustand().R3, 5.0L);
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet + 1);
+}
+
+TEST_F(Formtest, AktivierungLaeuftNurEinmal) {
+  fokus_auf(Feld::EA1);
+  tippen(u8("7"));
+  taste(Qt::Key_Tab);
+  ASSERT_EQ(form->zustand().A[1], 7.0L);
+  {
+    Boxbeantworter antwort;
+    tippen(u8("x"));
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(antwort.boxen().size(), 1u);
+  }
+  const int laeufe = form->zeichenlaeufe_begonnen();
+  {
+    // Another application's window takes the focus and gives it back; the
+    // refused text in EP1 is not taken over on the way.
+    Boxbeantworter antwort;
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(antwort.boxen().empty());
+  }
+  EXPECT_EQ(form->zustand().A[1], 7.0L);
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+  EXPECT_EQ(fokusname(), "EP1");
+}
+
+TEST_F(Formtest, SchliessenUebernimmtKeinFeld) {
+  Boxbeantworter antwort;
+  tippen(u8("kein Wert"));
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(antwort.boxen().empty());
+}
+
+}  // namespace

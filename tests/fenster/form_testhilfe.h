@@ -1,0 +1,140 @@
+#pragma once
+
+// Widget events go through the window, as real input does, so that the
+// window sees a mouse press before Qt moves the focus for it.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eingabe/felder.h"
+#include "fenster/Unit1.h"
+#include "fenster/anwendung.h"
+#include "fenster/eingabefeld.h"
+
+// Readable failure messages for Qt strings.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* aus) {
+  *aus << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+inline QApplication& testanwendung() {
+  static int argc = 1;
+  static char name[] = "form_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication anwendung(argc, argv);
+  static bool eingerichtet = false;
+  if (!eingerichtet) {
+    anwendung_einrichten(anwendung);
+    eingerichtet = true;
+  }
+  return anwendung;
+}
+
+// One modal box as the user saw it.
+struct GeseheneBox {
+  QString titel;
+  QString text;
+  QMessageBox::Icon symbol = QMessageBox::NoIcon;
+  QStringList knoepfe;
+};
+
+// Answers every modal message box that appears while it lives: records what
+// it showed and presses its OK button. Armed before the action that may
+// open a box, because the box runs its own event loop.
+class Boxbeantworter {
+ public:
+  Boxbeantworter() {
+    zeitgeber_.setInterval(5);
+    QObject::connect(&zeitgeber_, &QTimer::timeout, [this] { pruefen(); });
+    zeitgeber_.start();
+  }
+  const std::vector<GeseheneBox>& boxen() const { return boxen_; }
+
+ private:
+  void pruefen() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    GeseheneBox gesehen{box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* knopf : box->buttons()) gesehen.knoepfe << knopf->text();
+    boxen_.push_back(gesehen);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr)
+      ok->click();
+    else
+      box->reject();
+  }
+
+  QTimer zeitgeber_;
+  std::vector<GeseheneBox> boxen_;
+};
+
+// A fresh, shown and activated main window per test; afterwards no
+// top-level widget may be left over.
+class Formtest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testanwendung();
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->aktiviert());
+  }
+
+  void TearDown() override {
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      ADD_FAILURE() << "Fenster übrig: " << w->metaObject()->className() << " "
+                    << w->objectName().toStdString();
+  }
+
+  Eingabefeld* feld(Feld f) const { return form->steuerelemente().feld(f); }
+  QWidget* element(const char* name) const {
+    auto* w = form->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // The focused control once the window is active again: after a modal box
+  // the platform gives the window back its activation a little later.
+  QWidget* fokus() const {
+    if (form->isVisible() && !form->isActiveWindow()) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    return QApplication::focusWidget();
+  }
+  std::string fokusname() const {
+    return fokus() ? fokus()->objectName().toStdString() : "(keiner)";
+  }
+
+  // Puts the focus into a field without taking anything over, as a test set-up.
+  void fokus_auf(Feld f) {
+    feld(f)->setFocus(Qt::OtherFocusReason);
+    feld(f)->selectAll();
+  }
+  // Replaces the text of the focused control by typing.
+  void tippen(const QString& text) {
+    QTest::keyClick(fokus(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fokus(), text);
+  }
+  void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(fokus(), k, m);
+  }
+  void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+  bool ganz_markiert(const QLineEdit* f) const {
+    return !f->text().isEmpty() && f->selectedText() == f->text();
+  }
+
+  std::unique_ptr<TForm1> form;
+};
