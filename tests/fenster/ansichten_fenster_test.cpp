@@ -1,0 +1,130 @@
+// The output view and the frequency-response view on the real window: what
+// the buttons add to the picture, what a redraw removes, and the curves'
+// pixels at the rows computed here from the state.
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "form_testhilfe.h"
+
+namespace {
+
+QRgb rgb(Farbe f) {
+  return qRgb(f.r, f.g, f.b);
+}
+
+long long runden_gerade(long double v) {
+  return static_cast<long long>(std::nearbyint(v));
+}
+
+int zeit_zeile(long double u, const Schaltungszustand& z) {
+  return static_cast<int>(650 - runden_gerade((u - z.Umin) / (z.Umax - z.Umin) * 310.0L));
+}
+
+class Ansichtentest : public Formtest {
+ protected:
+  void ua_anzeigen() { klick(form->steuerelemente().B_ua); }
+  void frequenzgang() { klick(form->steuerelemente().Button1); }
+  void invertieren() { klick(form->steuerelemente().Binvertier); }
+  QImage bild() const { return form->bild().copy(); }
+  const Schaltungszustand& z() const { return form->zustand(); }
+
+  // Curve points every 8 pixels, where a 3-pixel pen must have coloured the
+  // point itself. With a sharp turn the next segment may pass over a point, so
+  // the test counts the points in the colour instead of requiring each.
+  template <std::size_t N, typename Zeile>
+  int treffer(const QImage& b, const std::array<long double, N>& werte, Zeile zeile, Farbe f) {
+    int n = 0;
+    for (std::size_t i = 0; i < N; i += 8)
+      if (b.pixel(650 + static_cast<int>(i), zeile(werte[i])) == rgb(f)) ++n;
+    return n;
+  }
+};
+
+TEST_F(Ansichtentest, EingangskurveGelbAusgangskurveGruenNachUaAnzeigen) {
+  const QImage vorher = bild();
+  auto zeile = [this](long double u) { return zeit_zeile(u, z()); };
+  EXPECT_EQ(treffer(vorher, z().ue_t, zeile, clYellow), 41);
+  EXPECT_LT(treffer(vorher, z().ua_t, zeile, clLime), 3);
+
+  ua_anzeigen();
+  const QImage nachher = bild();
+  EXPECT_EQ(treffer(nachher, z().ua_t, zeile, clLime), 41);
+  // The input curve stays in place wherever no segment of the output curve
+  // near that column (with the pen's width) passes over its point.
+  auto verdeckt = [&](int i, int y) {
+    for (int j = std::max(1, i - 3); j <= std::min(320, i + 3); ++j) {
+      const int a = zeile(z().ua_t[j - 1]);
+      const int b = zeile(z().ua_t[j]);
+      const int lo = std::min(a, b);
+      const int hi = std::max(a, b);
+      if (y >= lo - 2 && y <= hi + 2) return true;
+    }
+    return false;
+  };
+  int geprueft = 0;
+  for (int i = 8; i <= 320; i += 8) {
+    const int y_ue = zeile(z().ue_t[i]);
+    if (verdeckt(i, y_ue)) continue;
+    ++geprueft;
+    EXPECT_EQ(nachher.pixel(650 + i, y_ue), rgb(clYellow)) << i;
+  }
+  EXPECT_GT(geprueft, 20);
+  EXPECT_EQ(nachher.pixel(240, 400), rgb(clLime));  // left frame of the output box
+}
+
+TEST_F(Ansichtentest, UaAnzeigenZweimalGibtDasselbeBild) {
+  ua_anzeigen();
+  const QImage einmal = bild();
+  ua_anzeigen();
+  EXPECT_TRUE(bild() == einmal);
+}
+
+TEST_F(Ansichtentest, FrequenzgangKurvenInAquaUndUaAnzeigenKommtHinzu) {
+  frequenzgang();
+  const QImage fg = bild();
+  auto yg = [this](long double g) {
+    return static_cast<int>(25 - runden_gerade((g - z().Gmax) / z().Gmax * 170.0L));
+  };
+  auto yp = [](long double p) {
+    return static_cast<int>(305 - runden_gerade((p + 180.0L) / 360.0L * 90.0L));
+  };
+  EXPECT_EQ(treffer(fg, z().G_f, yg, clAqua), 42);
+  EXPECT_EQ(treffer(fg, z().Phi_f, yp, clAqua), 42);
+
+  // The output view adds its box and curve and leaves the frequency view alone.
+  ua_anzeigen();
+  const QImage beide = bild();
+  const QRect plots(610, 0, 414, 311);
+  const QRect tabelle(240, 170, 341, 131);
+  EXPECT_TRUE(beide.copy(plots) == fg.copy(plots));
+  EXPECT_TRUE(beide.copy(tabelle) == fg.copy(tabelle));
+  auto zeile = [this](long double u) { return zeit_zeile(u, z()); };
+  EXPECT_EQ(treffer(beide, z().ua_t, zeile, clLime), 41);
+}
+
+TEST_F(Ansichtentest, JederNeuaufbauEntferntBeideAnsichten) {
+  // The first picture after start writes the schematic in the surface's
+  // initial font; every later redraw looks like this one.
+  invertieren();
+  invertieren();
+  const QImage eingang = bild();
+  frequenzgang();
+  const QImage nur_fg = bild();
+  ASSERT_FALSE(nur_fg == eingang);
+
+  // "Frequenzgang" after the output view: the output view is gone.
+  ua_anzeigen();
+  frequenzgang();
+  EXPECT_TRUE(bild() == nur_fg);
+
+  // Switching the scheme there and back redraws twice: only the input side stays.
+  ua_anzeigen();
+  invertieren();
+  invertieren();
+  ASSERT_FALSE(z().invertiert);
+  EXPECT_TRUE(bild() == eingang);
+}
+
+}  // namespace
