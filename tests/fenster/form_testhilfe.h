@@ -124,8 +124,15 @@ class Formtest : public ::testing::Test {
   }
   // Replaces the text of the focused control by typing.
   void tippen(const QString& text) {
-    QTest::keyClick(fokus(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(fokus(), text);
+    QWidget* ziel = fokus();
+    QTest::keyClick(ziel, Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : text) {
+      // QTest knows keys only for ASCII; other characters come as text.
+      if (c.unicode() < 128)
+        QTest::keyClick(ziel, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
   }
   void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(fokus(), k, m);
