@@ -27,17 +27,32 @@ inline void PrintTo(const QString& text, std::ostream* aus) {
 }
 QT_END_NAMESPACE
 
-inline QApplication& testanwendung() {
-  static int argc = 1;
-  static char name[] = "form_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication anwendung(argc, argv);
-  static bool eingerichtet = false;
-  if (!eingerichtet) {
-    anwendung_einrichten(anwendung);
-    eingerichtet = true;
+// The application of the widget tests, created for the first test and
+// destroyed after the last one, before the program's exit handlers tear
+// down Qt's own globals (destroying it from a static crashes there).
+class Qtumgebung : public ::testing::Environment {
+ public:
+  static QApplication& anwendung() {
+    if (!anwendung_) {
+      static int argc = 1;
+      static char name[] = "form_test";
+      static char* argv[] = {name, nullptr};
+      anwendung_ = std::make_unique<QApplication>(argc, argv);
+      anwendung_einrichten(*anwendung_);
+    }
+    return *anwendung_;
   }
-  return anwendung;
+  void TearDown() override { anwendung_.reset(); }
+
+ private:
+  static inline std::unique_ptr<QApplication> anwendung_;
+};
+
+inline ::testing::Environment* const qtumgebung =
+    ::testing::AddGlobalTestEnvironment(new Qtumgebung);
+
+inline QApplication& testanwendung() {
+  return Qtumgebung::anwendung();
 }
 
 // One modal box as the user saw it.
