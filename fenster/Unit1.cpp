@@ -314,7 +314,10 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress) {
+  // A double click gives the focus like a press, so it is looked at the same way.
+  const bool druck = ereignis->type() == QEvent::MouseButtonPress ||
+                     ereignis->type() == QEvent::MouseButtonDblClick;
+  if (objekt == windowHandle() && druck) {
     const auto* maus = static_cast<QMouseEvent*>(ereignis);
     return mausdruck_abfangen(maus->position().toPoint());
   }

@@ -287,6 +287,16 @@ TEST_F(Formtest, KnopfdruckBeiUnzulaessigemTextBleibtOhneWirkung) {
   EXPECT_EQ(fokus(), feld(Feld::EA2));
 }
 
+TEST_F(Formtest, DoppelklickAufEinAnderesFeldBeiUnzulaessigemTextBleibtOhneWirkung) {
+  fokus_auf(Feld::EA2);
+  tippen(u8("abc"));
+  Boxbeantworter antwort;
+  QTest::mouseDClick(feld(Feld::EA1), Qt::LeftButton);
+  EXPECT_GE(antwort.boxen().size(), 1u);
+  EXPECT_EQ(fokus(), feld(Feld::EA2));
+  EXPECT_EQ(feld(Feld::EA2)->text(), u8("abc"));
+}
+
 TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
   klick(element("Binvertier"));
   EXPECT_TRUE(form->zustand().invertiert);
