@@ -91,34 +91,28 @@ void TForm1::ereignisse_verbinden() {
 // Handlers and fault reporting
 
 bool TForm1::ausfuehren(const std::function<void()>& handler) {
+  // Called from inside another handler, a fault ends the outer one as a whole.
   if (handlertiefe_ > 0) {
     handler();
     return true;
   }
+  std::optional<QString> fehlertext;
   ++handlertiefe_;
-  bool vollstaendig = false;
   try {
     handler();
-    vollstaendig = true;
-  } catch (const Gleitkommafehler& fehler) {
-    --handlertiefe_;
-    update();
-    fehler_melden(QString::fromUtf8(fehler.what()));
-    return false;
   } catch (const std::exception& fehler) {
-    --handlertiefe_;
-    update();
-    fehler_melden(QString::fromUtf8(fehler.what()));
-    return false;
+    // Gleitkommafehler brings its German text; anything else is reported the
+    // same way rather than leaving the event loop.
+    fehlertext = QString::fromUtf8(fehler.what());
   } catch (...) {
-    --handlertiefe_;
-    update();
-    fehler_melden(QStringLiteral("Unbekannter Fehler"));
-    return false;
+    fehlertext = QStringLiteral("Unbekannter Fehler");
   }
   --handlertiefe_;
+  // The picture stays as far as it was drawn.
   update();
-  return vollstaendig;
+  if (!fehlertext) return true;
+  fehler_melden(*fehlertext);
+  return false;
 }
 
 void TForm1::fehler_melden(const QString& text) {
