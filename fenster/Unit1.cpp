@@ -281,6 +281,8 @@ bool TForm1::event(QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
+  // The screen is known now: draw at its full resolution from the first redraw on.
+  leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
   // Mouse presses are looked at on the window before Qt moves the focus for
   // them, so that a field can refuse to be left.
   if (!fensterfilter_gesetzt_ && windowHandle() != nullptr) {
