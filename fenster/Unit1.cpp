@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,9 +74,11 @@ void TForm1::ereignisse_verbinden() {
   for (Eingabefeld* feld : s_.felder) {
     connect(feld, &Eingabefeld::enter_gedrueckt, this, &TForm1::ext_key);
     connect(feld, &Eingabefeld::angeklickt, this, &TForm1::click_focus);
+    feld->installEventFilter(this);
   }
   for (QPushButton* knopf : {s_.Button1, s_.B_ua, s_.Binvertier, s_.Bende})
     knopf->installEventFilter(this);
+  for (QRadioButton* item : s_.ua_items) item->installEventFilter(this);
   connect(s_.Button1, &QPushButton::clicked, this, &TForm1::uefkt_anz);
   connect(s_.B_ua, &QPushButton::clicked, this, &TForm1::B_uaClick);
   connect(s_.Binvertier, &QPushButton::clicked, this, &TForm1::BinvertierClick);
@@ -313,9 +316,20 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
   // A double click gives the focus like a press, so it is looked at the same way.
   const bool druck = ereignis->type() == QEvent::MouseButtonPress ||
                      ereignis->type() == QEvent::MouseButtonDblClick;
-  if (objekt == windowHandle() && druck) {
-    const auto* maus = static_cast<QMouseEvent*>(ereignis);
-    return mausdruck_abfangen(maus->position().toPoint());
+  if (objekt == windowHandle()) {
+    if (!druck) return false;
+    return mausdruck_abfangen(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+  }
+  if (druck) {
+    // A control acts on a press only if it holds the focus. Qt has given it
+    // the focus before the press arrives here; a field that refused to be
+    // left has taken it back.
+    return objekt != focusWidget();
+  }
+  if (ereignis->type() == QEvent::FocusOut) {
+    if (auto* feld = qobject_cast<Eingabefeld*>(objekt))
+      fokusverlust_pruefen(feld, static_cast<QFocusEvent*>(ereignis)->reason());
+    return false;
   }
   if (ereignis->type() == QEvent::KeyPress) {
     // Enter on a focused button presses it, as Space does.
@@ -326,7 +340,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
       return true;
     }
   }
-  return QWidget::eventFilter(objekt, ereignis);
+  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +397,9 @@ TForm1::Fokuswechsel TForm1::fokus_setzen(QWidget* ziel, Qt::FocusReason grund) 
   const bool uebernehmen = verlassen.has_value() && s_.feld(*verlassen) != ziel;
   if (uebernehmen && eingabe_uebernehmen(*verlassen) == Uebernahmeausgang::abgelehnt)
     return Fokuswechsel::verweigert;
+  eigener_fokuswechsel_ = true;
   ziel->setFocus(grund);
+  eigener_fokuswechsel_ = false;
   auto* feld = qobject_cast<Eingabefeld*>(ziel);
   const auto markieren = [feld, grund] {
     if (feld != nullptr && grund != Qt::MouseFocusReason) feld->selectAll();
@@ -412,6 +428,17 @@ TForm1::Uebernahmeausgang TForm1::eingabe_uebernehmen(Feld feld) {
   f->setFocus(Qt::OtherFocusReason);
   f->selectAll();
   return Uebernahmeausgang::abgelehnt;
+}
+
+// A press can reach a control without passing the window first: Qt replays
+// the press that closed a popup (a field's context menu) straight to the
+// control under the mouse. The field that lost the focus that way is taken
+// over now; a refusal takes the focus back, so the pressed control does not act.
+void TForm1::fokusverlust_pruefen(Eingabefeld* feld, Qt::FocusReason grund) {
+  if (grund != Qt::MouseFocusReason || eigener_fokuswechsel_) return;
+  ausfuehren([this, feld] {
+    if (eingabe_uebernehmen(feld->feld()) == Uebernahmeausgang::angenommen) alles_zeichnen();
+  });
 }
 
 // The field, button or radio button at a point of the client area, if any.

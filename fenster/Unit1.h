@@ -93,6 +93,7 @@ class TForm1 : public QWidget, public Anzeigefelder {
   Fokuswechsel fokus_setzen(QWidget* ziel, Qt::FocusReason grund);
   Uebernahmeausgang eingabe_uebernehmen(Feld feld);
   bool mausdruck_abfangen(QPoint punkt);
+  void fokusverlust_pruefen(Eingabefeld* feld, Qt::FocusReason grund);
 
   Schaltungszustand zustand_;
   LeinwandQt leinwand_;
@@ -100,6 +101,8 @@ class TForm1 : public QWidget, public Anzeigefelder {
   Steuerelemente s_;
   bool aktiviert_ = false;
   bool fensterfilter_gesetzt_ = false;
+  // Set while the window moves the focus itself after taking a field over.
+  bool eigener_fokuswechsel_ = false;
   // Depth of running handlers: a handler called from inside another one lets
   // a fault through to the outer one, which ends as a whole.
   int handlertiefe_ = 0;

@@ -297,6 +297,38 @@ TEST_F(Formtest, DoppelklickAufEinAnderesFeldBeiUnzulaessigemTextBleibtOhneWirku
   EXPECT_EQ(feld(Feld::EA2)->text(), u8("abc"));
 }
 
+// A press delivered straight to a control, as Qt replays the press that
+// closed a popup, without passing the window first.
+void direkt_klicken(QWidget* w) {
+  const QPoint mitte = w->rect().center();
+  for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent ereignis(art, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
+                         art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                         Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&ereignis);
+    QApplication::instance()->notify(w, &ereignis);
+  }
+}
+
+TEST_F(Formtest, DirektZugestellterDruckUebernimmtDasFeldGenauEinmal) {
+  fokus_auf(Feld::EA2);
+  tippen(u8("abc"));
+  Boxbeantworter antwort;
+  const int laeufe = form->zeichenlaeufe_begonnen();
+  direkt_klicken(element("Button1"));
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  EXPECT_EQ(fokus(), feld(Feld::EA2));
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+
+  tippen(u8("5"));
+  direkt_klicken(feld(Feld::EA1));
+  EXPECT_EQ(antwort.boxen().size(), 1u);
+  EXPECT_EQ(form->zustand().A[2], 5.0L);
+  // EA2 once when it lost the focus, then EA1 forward and EP1 back.
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe + 3);
+  EXPECT_EQ(fokusname(), "EA1");
+}
+
 TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
   klick(element("Binvertier"));
   EXPECT_TRUE(form->zustand().invertiert);
