@@ -1,0 +1,75 @@
+// Timings of the window on the real Qt canvas (offscreen platform): the redraw
+// cycle, the two views on request, and one accepted entry from the take-over
+// to the finished picture. Each measured step ends with a synchronous repaint
+// of the window, so the figure includes putting the picture on the screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include "fenster/Unit1.h"
+#include "fenster/anwendung.h"
+#include "fenster/eingabefeld.h"
+
+namespace {
+
+TForm1* fenster = nullptr;
+
+void neu_zeichnen(benchmark::State& state) {
+  for (auto _ : state) {
+    fenster->alles_zeichnen();
+    fenster->repaint();
+  }
+}
+BENCHMARK(neu_zeichnen)->Name("alles_zeichnen");
+
+void ausgangsansicht(benchmark::State& state) {
+  fenster->alles_zeichnen();
+  for (auto _ : state) {
+    fenster->B_uaClick();
+    fenster->repaint();
+  }
+}
+BENCHMARK(ausgangsansicht)->Name("ua_anz");
+
+void frequenzgang(benchmark::State& state) {
+  for (auto _ : state) {
+    fenster->uefkt_anz();
+    fenster->repaint();
+  }
+}
+BENCHMARK(frequenzgang)->Name("frequenzgang_anz");
+
+// Types a new amplitude into EA1 and leaves the field with Tab, as a user
+// does; the value alternates so that every take-over changes the picture.
+void eingabe(benchmark::State& state) {
+  QWidget* feld = fenster->steuerelemente().feld(Feld::EA1);
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    feld->setFocus(Qt::TabFocusReason);
+    static_cast<QLineEdit*>(feld)->setText(n++ % 2 ? " 80" : " 60");
+    state.ResumeTiming();
+    QTest::keyClick(feld, Qt::Key_Tab);
+    fenster->repaint();
+  }
+}
+BENCHMARK(eingabe)->Name("eingabe_bis_bild");
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication anwendung(argc, argv);
+  anwendung_einrichten(anwendung);
+  TForm1 form;
+  Form1 = fenster = &form;
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form) || !form.aktiviert()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
