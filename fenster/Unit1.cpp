@@ -346,6 +346,11 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 // ---------------------------------------------------------------------------
 // Focus and taking fields over
 
+QWidget* TForm1::gewaehltes_item() const {
+  QAbstractButton* gewaehlt = s_.ua_knoepfe->checkedButton();
+  return gewaehlt != nullptr ? gewaehlt : s_.ua_items[0];
+}
+
 std::vector<QWidget*> TForm1::fokusreihenfolge() const {
   std::vector<QWidget*> reihe;
   for (std::size_t i = 0; i <= static_cast<std::size_t>(Feld::E_w1); ++i)
@@ -355,8 +360,7 @@ std::vector<QWidget*> TForm1::fokusreihenfolge() const {
   for (std::size_t i = static_cast<std::size_t>(Feld::E_r1); i < s_.felder.size(); ++i)
     reihe.push_back(s_.felder[i]);
   // Of the radio buttons only the selected one takes part.
-  QAbstractButton* gewaehlt = s_.ua_knoepfe->checkedButton();
-  reihe.push_back(gewaehlt != nullptr ? gewaehlt : s_.ua_items[0]);
+  reihe.push_back(gewaehltes_item());
   reihe.push_back(s_.Button1);
   reihe.push_back(s_.B_ua);
   return reihe;
@@ -367,8 +371,7 @@ QWidget* TForm1::fokusnachbar(Richtung richtung) const {
   const auto anzahl = static_cast<std::ptrdiff_t>(reihe.size());
   QWidget* aktuell = focusWidget();
   // Any radio button stands in the place of the selected one.
-  if (qobject_cast<QRadioButton*>(aktuell) != nullptr)
-    aktuell = reihe[static_cast<std::size_t>(anzahl - 3)];
+  if (qobject_cast<QRadioButton*>(aktuell) != nullptr) aktuell = gewaehltes_item();
   const auto stelle = std::find(reihe.begin(), reihe.end(), aktuell);
   if (stelle == reihe.end()) return richtung == Richtung::vorwaerts ? reihe.front() : reihe.back();
   const std::ptrdiff_t i = stelle - reihe.begin();
@@ -451,9 +454,10 @@ QWidget* TForm1::bedienelement_unter(QPoint punkt) const {
 }
 
 // A mouse press on another control takes the focused field over before the
-// control gets the focus. When the field refuses, or the redraw faults, a box
-// has come between, and the press is swallowed: the control neither takes the
-// focus nor acts. Returns whether the press is swallowed.
+// control gets the focus. When the field refuses, the press is swallowed and
+// the focus stays in the field. When the redraw faults, the focus has moved
+// on, but the press is swallowed too: a box came between, so the control does
+// not act. Returns whether the press is swallowed.
 bool TForm1::mausdruck_abfangen(QPoint punkt) {
   QWidget* ziel = bedienelement_unter(punkt);
   if (ziel == nullptr || ziel == focusWidget() || !fokusfeld().has_value()) return false;

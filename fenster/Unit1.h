@@ -85,6 +85,7 @@ class TForm1 : public QWidget, public Anzeigefelder {
   void lage_setzen();
   void aktivierungstexte_setzen();
 
+  QWidget* gewaehltes_item() const;
   std::vector<QWidget*> fokusreihenfolge() const;
   QWidget* fokusnachbar(Richtung richtung) const;
   std::optional<Feld> fokusfeld() const;
