@@ -41,8 +41,9 @@ Ziffern18 auf_18_ziffern(long double v) {
   std::snprintf(puffer, sizeof puffer, "%.59Le", std::fabs(v));
   std::string ziffern;
   const char* p = puffer;
+  // Only the digits are taken: the separator printf writes depends on the locale.
   for (; *p != 'e'; ++p)
-    if (*p != '.') ziffern.push_back(*p);
+    if (*p >= '0' && *p <= '9') ziffern.push_back(*p);
   z.exponent = std::atoi(p + 1);
   const bool hoch = ziffern[18] >= '5';
   ziffern.resize(18);
