@@ -28,6 +28,7 @@
 #include "fenster/fensterlage.h"
 #include "fenster/frequenzgang.h"
 #include "fenster/meldungen.h"
+#include "fenster/zugang.h"
 
 TForm1* Form1 = nullptr;
 
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   leinwand_.loeschen(fensterfarbe_);
   s_ = steuerelemente_anlegen(this);
+  zugaengliche_namen_setzen(s_);
   ereignisse_verbinden();
 }
 

@@ -1,0 +1,49 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <set>
+
+#include "form_testhilfe.h"
+
+namespace {
+
+QString zugangstext(QWidget* w, QAccessible::Text art) {
+  QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+  return schnittstelle ? schnittstelle->text(art) : QString();
+}
+
+// What a screen reader reads: every entry field, button and the output choice
+// carries its own German name and a description.
+TEST_F(Formtest, ZugaenglicheNamenUndBeschreibungen) {
+  std::set<QString> namen;
+  for (Feld f : alle_felder) {
+    const QString name = zugangstext(feld(f), QAccessible::Name);
+    EXPECT_FALSE(zugangstext(feld(f), QAccessible::Description).isEmpty()) << feld_name(f);
+    EXPECT_TRUE(namen.insert(name).second) << "doppelt: " << name.toStdString();
+  }
+  EXPECT_EQ(zugangstext(feld(Feld::EA1), QAccessible::Name),
+            QString::fromUtf8("A1: Amplitude der 1. Oberschwingung in Volt"));
+  EXPECT_EQ(zugangstext(feld(Feld::EP3), QAccessible::Name),
+            QString::fromUtf8("Phi 3: Phasenwinkel der 3. Oberschwingung in Grad"));
+  EXPECT_EQ(zugangstext(feld(Feld::E_c), QAccessible::Name),
+            QString::fromUtf8("C: Kapazität in Farad"));
+
+  const struct {
+    const char* objekt;
+    const char* name;
+  } elemente[] = {
+      {"Button1", "Frequenzgang"},
+      {"B_ua", "Ausgangsspannung anzeigen"},
+      {"Binvertier", "Invertieren"},
+      {"Bende", "Beenden"},
+      {"RG_Ua_Wahl", "Wahl der Ausgangsspannung"},
+      {"RG_Ua_Wahl_4", "Ausgangsspannung U C"},
+  };
+  for (const auto& e : elemente) {
+    QWidget* w = element(e.objekt);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(zugangstext(w, QAccessible::Name), QString::fromUtf8(e.name)) << e.objekt;
+    EXPECT_FALSE(zugangstext(w, QAccessible::Description).isEmpty()) << e.objekt;
+  }
+}
+
+}  // namespace
