@@ -296,10 +296,76 @@ void LeinwandQt::duenne_linie(int x0, int y0, int x1, int y1) {
   p.drawRects(pixel.rechtecke().data(), static_cast<int>(pixel.rechtecke().size()));
 }
 
+namespace {
+
+// The rows of a round pen tip of the given width, as spans relative to the
+// line's pixel: an odd width is centred on the pixel, an even one on its top
+// left corner (as Qt centres wide pens). A pixel belongs to the tip when its
+// centre lies within half the width of that centre.
+std::vector<QRect> stiftspitze(int breite) {
+  std::vector<QRect> zeilen;
+  const int von = -(breite / 2);
+  const int bis = (breite - 1) / 2;
+  const double mitte = breite % 2 == 0 ? 0.5 : 0.0;
+  const double radius2 = breite * breite / 4.0;
+  for (int dy = von; dy <= bis; ++dy) {
+    int links = bis + 1;
+    int rechts = von - 1;
+    for (int dx = von; dx <= bis; ++dx) {
+      const double ax = dx + mitte, ay = dy + mitte;
+      if (ax * ax + ay * ay <= radius2) {
+        links = std::min(links, dx);
+        rechts = std::max(rechts, dx);
+      }
+    }
+    if (links <= rechts) zeilen.emplace_back(links, dy, rechts - links + 1, 1);
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+// A wide line is the round pen tip stamped on every pixel of the Bresenham
+// line, both ends included, which gives round caps and joins. Drawn as filled
+// spans this is many times faster than stroking the line's outline, and the
+// curves of the plots consist of hundreds of such segments.
 void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   QPainter& p = maler();
-  stift_setzen(p, Malerstift::breit);
-  p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
+  if (Pen.Width > 8) {
+    // Pens this wide are not used by the views; Qt strokes them.
+    stift_setzen(p, Malerstift::breit);
+    p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
+    return;
+  }
+  static std::vector<QRect> spitzen[9];
+  const int breite = Pen.Width;
+  if (spitzen[breite].empty()) spitzen[breite] = stiftspitze(breite);
+  const std::vector<QRect>& spitze = spitzen[breite];
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int fehler = dx - dy;
+  int x = x0;
+  int y = y0;
+  std::vector<QRect> flaechen;
+  flaechen.reserve(static_cast<std::size_t>((std::max(dx, dy) + 1)) * spitze.size());
+  while (true) {
+    for (const QRect& zeile : spitze) flaechen.push_back(zeile.translated(x, y));
+    if (x == x1 && y == y1) break;
+    const int doppelt = 2 * fehler;
+    if (doppelt > -dy) {
+      fehler -= dy;
+      x += sx;
+    }
+    if (doppelt < dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+  stift_setzen(p, Malerstift::keiner);
+  pinsel_setzen(p, Pinselstil::bsSolid, Pen.Color);
+  p.drawRects(flaechen.data(), static_cast<int>(flaechen.size()));
 }
 
 void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
