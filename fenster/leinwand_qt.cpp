@@ -325,9 +325,39 @@ std::vector<QRect> stiftspitze(int breite) {
 
 }  // namespace
 
+// Covered extent of a wide line along its minor axis, one entry per position
+// on its major axis: the union of all pen tips stamped there.
+class Streifen {
+ public:
+  Streifen(int von, int bis)
+      : von_(von), unten_(bis - von + 1, INT_MAX), oben_(bis - von + 1, INT_MIN) {}
+  void decken(int haupt, int neben) {
+    const auto i = static_cast<std::size_t>(haupt - von_);
+    unten_[i] = std::min(unten_[i], neben);
+    oben_[i] = std::max(oben_[i], neben);
+  }
+  // One rectangle per position; `quer` swaps the axes back for a steep line.
+  std::vector<QRect> rechtecke(bool quer) const {
+    std::vector<QRect> r;
+    r.reserve(unten_.size());
+    for (std::size_t i = 0; i < unten_.size(); ++i) {
+      if (unten_[i] > oben_[i]) continue;
+      const int haupt = von_ + static_cast<int>(i);
+      const int laenge = oben_[i] - unten_[i] + 1;
+      r.push_back(quer ? QRect(unten_[i], haupt, laenge, 1) : QRect(haupt, unten_[i], 1, laenge));
+    }
+    return r;
+  }
+
+ private:
+  int von_;
+  std::vector<int> unten_, oben_;
+};
+
 // A wide line is the round pen tip stamped on every pixel of the Bresenham
-// line, both ends included, which gives round caps and joins. Drawn as filled
-// spans this is many times faster than stroking the line's outline, and the
+// line, both ends included, which gives round caps and joins. The stamps are
+// merged into one span per column (or per row for a flat line) and filled as
+// rectangles: many times faster than stroking the line's outline, and the
 // curves of the plots consist of hundreds of such segments.
 void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   QPainter& p = maler();
@@ -345,13 +375,24 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   const int dy = std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1;
   const int sy = y0 < y1 ? 1 : -1;
+  // Spans run across the major axis: columns for a steep line, rows for a flat one.
+  const bool flach = dx >= dy;
+  const int rand = breite;
+  Streifen streifen = flach ? Streifen(std::min(y0, y1) - rand, std::max(y0, y1) + rand)
+                            : Streifen(std::min(x0, x1) - rand, std::max(x0, x1) + rand);
   int fehler = dx - dy;
   int x = x0;
   int y = y0;
-  std::vector<QRect> flaechen;
-  flaechen.reserve(static_cast<std::size_t>((std::max(dx, dy) + 1)) * spitze.size());
   while (true) {
-    for (const QRect& zeile : spitze) flaechen.push_back(zeile.translated(x, y));
+    for (const QRect& zeile : spitze) {
+      const int zy = y + zeile.top();
+      for (int zx = x + zeile.left(); zx <= x + zeile.right(); ++zx) {
+        if (flach)
+          streifen.decken(zy, zx);
+        else
+          streifen.decken(zx, zy);
+      }
+    }
     if (x == x1 && y == y1) break;
     const int doppelt = 2 * fehler;
     if (doppelt > -dy) {
@@ -363,6 +404,7 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
       y += sy;
     }
   }
+  const std::vector<QRect> flaechen = streifen.rechtecke(flach);
   stift_setzen(p, Malerstift::keiner);
   pinsel_setzen(p, Pinselstil::bsSolid, Pen.Color);
   p.drawRects(flaechen.data(), static_cast<int>(flaechen.size()));
