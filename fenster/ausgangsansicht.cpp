@@ -9,21 +9,6 @@
 
 namespace {
 
-// Four frames: header row, index column, formula rows, and the whole box with
-// the row of effective value and distortion factor at the bottom.
-void ausgangsrahmen_zeichnen(Leinwand& leinwand) {
-  leinwand.Rectangle(240, 323, 580, 345);
-  leinwand.Rectangle(240, 323, 290, 442);
-  leinwand.Rectangle(240, 323, 580, 442);
-  leinwand.Rectangle(240, 323, 580, 467);
-}
-
-std::string klirrfaktor_text(const Schaltungszustand& z) {
-  const auto k = k_ua_berechnen(z);
-  if (!k) return " k UA : ENTFÄLLT";
-  return " k UA = " + zahl_f7_3(*k) + " %";
-}
-
 // The output phase of harmonic i is the input phase plus the network's phase
 // shift, a plain sum that is shown unwrapped.
 std::array<long double, 5> ausgangsphasen(const Schaltungszustand& z) {
@@ -39,11 +24,11 @@ void ua_anz(Leinwand& leinwand, Schaltungszustand& z) {
   leinwand.arial13();
   leinwand.Pen.Width = 2;
   leinwand.Pen.Color = z.farbe_ua;
-  ausgangsrahmen_zeichnen(leinwand);
+  summenrahmen_zeichnen(leinwand, 323);
   leinwand.TextOut(245, 445, " UA eff = " + zahl_e6(z.UA_eff) + " V");
   // The time plot draws its vertical axis in the pen colour left here.
   leinwand.Pen.Color = z.farbe_text;
-  leinwand.TextOut(440, 445, klirrfaktor_text(z));
+  leinwand.TextOut(440, 445, klirrfaktor_text("UA", k_ua_berechnen(z)));
   leinwand.TextOut(245, 326, "w / w1    UA ( t ) = " + z.ua_name + "( t ) =");
   formelzeilen_zeichnen(leinwand, 348, z.UA_A, ausgangsphasen(z));
   zeit_ue_ua_zeichnen(leinwand, z);

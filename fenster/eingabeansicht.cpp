@@ -68,34 +68,16 @@ void bauteilfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) 
   felder.feld_text(Feld::E_c, feldtext(zahl_e6(z.C)));
 }
 
-// The frames of the input summary: header band, column of harmonic numbers,
-// table of terms, and the whole box with the line of effective value and
-// distortion factor.
-void eingangsrahmen_zeichnen(Leinwand& leinwand) {
-  leinwand.Rectangle(240, 5, 580, 27);
-  leinwand.Rectangle(240, 5, 290, 124);
-  leinwand.Rectangle(240, 5, 580, 124);
-  leinwand.Rectangle(240, 5, 580, 149);
-}
-
-// The distortion factor does not apply without a fundamental, nor when the
-// squares of the harmonics' effective values add up to 0.
-std::string klirrfaktor_text(const Schaltungszustand& z) {
-  const auto k = k_ue_berechnen(z);
-  if (!k) return " k UE : ENTFÄLLT";
-  return " k UE = " + zahl_f7_3(*k) + " %";
-}
-
 // Font and pen for the summary; the font colour is the text colour that the
 // schematic left, and the brush stays clear so that nothing fills a background.
 void eingangsuebersicht_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
   leinwand.arial13();
   leinwand.Pen.Width = 2;
   leinwand.Pen.Color = z.farbe_ue;
-  eingangsrahmen_zeichnen(leinwand);
+  summenrahmen_zeichnen(leinwand, 5);
   leinwand.Pen.Color = z.farbe_text;
   leinwand.TextOut(245, 127, " UE eff = " + zahl_e6(z.UE_eff) + " V");
-  leinwand.TextOut(440, 127, klirrfaktor_text(z));
+  leinwand.TextOut(440, 127, klirrfaktor_text("UE", k_ue_berechnen(z)));
   leinwand.TextOut(245, 8, "w / w1    UE(t) = ");
   formelzeilen_zeichnen(leinwand, 30, z.A, z.Phi);
 }

@@ -21,3 +21,15 @@ void formelzeilen_zeichnen(Leinwand& leinwand, int y_zeile0,
     if (i >= 1 && i <= 3) leinwand.TextOut(550, y, " + ");
   }
 }
+
+void summenrahmen_zeichnen(Leinwand& leinwand, int oben) {
+  leinwand.Rectangle(240, oben, 580, oben + 22);
+  leinwand.Rectangle(240, oben, 290, oben + 119);
+  leinwand.Rectangle(240, oben, 580, oben + 119);
+  leinwand.Rectangle(240, oben, 580, oben + 144);
+}
+
+std::string klirrfaktor_text(const std::string& spannung, std::optional<long double> k) {
+  if (!k) return " k " + spannung + " : ENTFÄLLT";
+  return " k " + spannung + " = " + zahl_f7_3(*k) + " %";
+}

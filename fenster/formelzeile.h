@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "fenster/leinwand.h"
@@ -21,3 +22,14 @@ std::string formelzeile_text(int i, long double amplitude, long double phase_gra
 void formelzeilen_zeichnen(Leinwand& leinwand, int y_zeile0,
                            const std::array<long double, 5>& amplitude,
                            const std::array<long double, 5>& phase_grad);
+
+// The four frames of a summary box whose top edge lies at `oben`, from
+// x 240 to 580: the header band (22 high), the column of harmonic numbers
+// (50 wide) and the table of terms (119 high), then the whole box with the
+// line of effective value and distortion factor (144 high).
+void summenrahmen_zeichnen(Leinwand& leinwand, int oben);
+
+// The distortion-factor text of a summary box for the voltage named (e.g. "UE"):
+// " k UE = " + the factor in "%7.3f" + " %", or " k UE : ENTFÄLLT" when the
+// factor does not apply.
+std::string klirrfaktor_text(const std::string& spannung, std::optional<long double> k);

@@ -410,14 +410,24 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   p.drawRects(flaechen.data(), static_cast<int>(flaechen.size()));
 }
 
-void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
+namespace {
+
+// Brings a box into range and order (x1 <= x2, y1 <= y2); false when it
+// covers no pixel.
+bool box_ordnen(int& x1, int& y1, int& x2, int& y2) {
   x1 = begrenzt(x1);
   y1 = begrenzt(y1);
   x2 = begrenzt(x2);
   y2 = begrenzt(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  return x2 - x1 >= 1 && y2 - y1 >= 1;
+}
+
+}  // namespace
+
+void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
+  if (!box_ordnen(x1, y1, x2, y2)) return;
   QPainter& p = maler();
   if (Pen.Width <= 1 && Pen.Style == Stiftstil::psSolid) {
     // Exact pixels: the inside first, then the four edges on the box's border.
@@ -437,13 +447,7 @@ void LeinwandQt::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void LeinwandQt::Ellipse(int x1, int y1, int x2, int y2) {
-  x1 = begrenzt(x1);
-  y1 = begrenzt(y1);
-  x2 = begrenzt(x2);
-  y2 = begrenzt(y2);
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (!box_ordnen(x1, y1, x2, y2)) return;
   QPainter& p = maler();
   stift_setzen(p, Malerstift::umriss);
   pinsel_setzen(p, Brush.Style, Brush.Color);
