@@ -37,4 +37,9 @@ void anwendung_einrichten(QApplication& anwendung) {
   anwendung.setPalette(anwendungspalette());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  // The system's dialog face, 8 points at 96 dpi: fixed here so that message
+  // boxes and the first schematic look the same whatever fonts the desktop has.
+  QFont dialogschrift(QStringLiteral("Liberation Sans"));
+  dialogschrift.setPixelSize(11);
+  anwendung.setFont(dialogschrift);
 }
