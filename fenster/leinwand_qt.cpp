@@ -80,6 +80,36 @@ QFont schrift_in_pixeln(const QString& familie, int pixel) {
   return f;
 }
 
+// Visits the pixels of the Bresenham line from (x0, y0) to (x1, y1) in order,
+// with their step number; the end pixel only with Endpixel::mit.
+enum class Endpixel { ohne, mit };
+
+template <typename Besuch>
+void bresenham(int x0, int y0, int x1, int y1, Endpixel ende, Besuch besuch) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int fehler = dx - dy;
+  int x = x0;
+  int y = y0;
+  for (int schritt = 0;; ++schritt) {
+    const bool letztes = x == x1 && y == y1;
+    if (letztes && ende == Endpixel::ohne) return;
+    besuch(x, y, schritt);
+    if (letztes) return;
+    const int doppelt = 2 * fehler;
+    if (doppelt > -dy) {
+      fehler -= dy;
+      x += sx;
+    }
+    if (doppelt < dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+}
+
 // Row or column runs of a width-1 line, collected so that one drawRects call
 // paints a whole line.
 class Pixelsammler {
@@ -268,27 +298,11 @@ void LeinwandQt::LineTo(int x, int y) {
 // Bresenham over the pixels from (x0, y0) towards (x1, y1), the end pixel left
 // out. A dotted pen sets every second pixel and leaves the others untouched.
 void LeinwandQt::duenne_linie(int x0, int y0, int x1, int y1) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
   const bool gepunktet = Pen.Style == Stiftstil::psDot;
-  int fehler = dx - dy;
-  int x = x0;
-  int y = y0;
   Pixelsammler pixel;
-  for (int schritt = 0; !(x == x1 && y == y1); ++schritt) {
+  bresenham(x0, y0, x1, y1, Endpixel::ohne, [&](int x, int y, int schritt) {
     if (!gepunktet || schritt % 2 == 0) pixel.punkt(x, y);
-    const int doppelt = 2 * fehler;
-    if (doppelt > -dy) {
-      fehler -= dy;
-      x += sx;
-    }
-    if (doppelt < dx) {
-      fehler += dx;
-      y += sy;
-    }
-  }
+  });
   if (pixel.rechtecke().empty()) return;
   QPainter& p = maler();
   stift_setzen(p, Malerstift::keiner);
@@ -371,19 +385,12 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
   const int breite = Pen.Width;
   if (spitzen[breite].empty()) spitzen[breite] = stiftspitze(breite);
   const std::vector<QRect>& spitze = spitzen[breite];
-  const int dx = std::abs(x1 - x0);
-  const int dy = std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
   // Spans run across the major axis: columns for a steep line, rows for a flat one.
-  const bool flach = dx >= dy;
+  const bool flach = std::abs(x1 - x0) >= std::abs(y1 - y0);
   const int rand = breite;
   Streifen streifen = flach ? Streifen(std::min(y0, y1) - rand, std::max(y0, y1) + rand)
                             : Streifen(std::min(x0, x1) - rand, std::max(x0, x1) + rand);
-  int fehler = dx - dy;
-  int x = x0;
-  int y = y0;
-  while (true) {
+  bresenham(x0, y0, x1, y1, Endpixel::mit, [&](int x, int y, int) {
     for (const QRect& zeile : spitze) {
       const int zy = y + zeile.top();
       for (int zx = x + zeile.left(); zx <= x + zeile.right(); ++zx) {
@@ -393,17 +400,7 @@ void LeinwandQt::breite_linie(int x0, int y0, int x1, int y1) {
           streifen.decken(zx, zy);
       }
     }
-    if (x == x1 && y == y1) break;
-    const int doppelt = 2 * fehler;
-    if (doppelt > -dy) {
-      fehler -= dy;
-      x += sx;
-    }
-    if (doppelt < dx) {
-      fehler += dx;
-      y += sy;
-    }
-  }
+  });
   const std::vector<QRect> flaechen = streifen.rechtecke(flach);
   stift_setzen(p, Malerstift::keiner);
   pinsel_setzen(p, Pinselstil::bsSolid, Pen.Color);
