@@ -178,9 +178,10 @@ void TForm1::ext_key(Feld) {
 void TForm1::click_focus(Feld) {
   ausfuehren([this] {
     // Forward and straight back: the field is taken over and ends with its
-    // whole text selected. A refused text has put the focus back already;
-    // moving back would only repeat the same message.
-    if (fokus_bewegen(Richtung::vorwaerts) == Fokuswechsel::verweigert) return;
+    // whole text selected. A refused text has put the focus back into the
+    // field, so the move back leaves the field once more and repeats the
+    // test and the message, as every attempt to leave it does.
+    fokus_bewegen(Richtung::vorwaerts);
     fokus_bewegen(Richtung::rueckwaerts);
   });
 }
@@ -400,7 +401,7 @@ TForm1::Fokuswechsel TForm1::fokus_bewegen(Richtung richtung) {
 TForm1::Fokuswechsel TForm1::fokus_setzen(QWidget* ziel, Qt::FocusReason grund) {
   const std::optional<Feld> verlassen = fokusfeld();
   const bool uebernehmen = verlassen.has_value() && s_.feld(*verlassen) != ziel;
-  if (uebernehmen && eingabe_uebernehmen(*verlassen) == Uebernahmeausgang::abgelehnt)
+  if (uebernehmen && ext_exit(*verlassen) == Uebernahmeausgang::abgelehnt)
     return Fokuswechsel::verweigert;
   eigener_fokuswechsel_ = true;
   ziel->setFocus(grund);
@@ -418,6 +419,12 @@ TForm1::Fokuswechsel TForm1::fokus_setzen(QWidget* ziel, Qt::FocusReason grund) 
   }
   markieren();
   return Fokuswechsel::erfolgt;
+}
+
+// The exit event of a field: whenever another control of the window is to
+// take the focus from it, the field is taken over.
+TForm1::Uebernahmeausgang TForm1::ext_exit(Feld feld) {
+  return eingabe_uebernehmen(feld);
 }
 
 // Reads the field's text and stores it when it is acceptable, with its
@@ -442,7 +449,7 @@ TForm1::Uebernahmeausgang TForm1::eingabe_uebernehmen(Feld feld) {
 void TForm1::fokusverlust_pruefen(Eingabefeld* feld, Qt::FocusReason grund) {
   if (grund != Qt::MouseFocusReason || eigener_fokuswechsel_) return;
   ausfuehren([this, feld] {
-    if (eingabe_uebernehmen(feld->feld()) == Uebernahmeausgang::angenommen) alles_zeichnen();
+    if (ext_exit(feld->feld()) == Uebernahmeausgang::angenommen) alles_zeichnen();
   });
 }
 

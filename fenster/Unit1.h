@@ -92,6 +92,7 @@ class TForm1 : public QWidget, public Anzeigefelder {
   QWidget* bedienelement_unter(QPoint punkt) const;
   Fokuswechsel fokus_bewegen(Richtung richtung);
   Fokuswechsel fokus_setzen(QWidget* ziel, Qt::FocusReason grund);
+  Uebernahmeausgang ext_exit(Feld feld);
   Uebernahmeausgang eingabe_uebernehmen(Feld feld);
   bool mausdruck_abfangen(QPoint punkt);
   void fokusverlust_pruefen(Eingabefeld* feld, Qt::FocusReason grund);

@@ -1,5 +1,7 @@
 #include "fenster/eingabefeld.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,4 +33,37 @@ void Eingabefeld::mouseReleaseEvent(QMouseEvent* ereignis) {
   const bool war_gedrueckt = links_gedrueckt_;
   links_gedrueckt_ = false;
   if (war_gedrueckt && rect().contains(ereignis->position().toPoint())) emit angeklickt(feld_);
+}
+
+namespace {
+
+// German names of the standard edit actions, keyed by Qt's untranslated
+// English text (without the shortcut after the tab).
+QString deutscher_eintrag(const QString& aktion) {
+  static const std::pair<const char*, const char*> eintraege[] = {
+      {"&Undo", "&Rückgängig"},          {"&Redo", "&Wiederherstellen"},
+      {"Cu&t", "&Ausschneiden"},         {"&Copy", "&Kopieren"},
+      {"&Paste", "&Einfügen"},           {"Delete", "&Löschen"},
+      {"Select All", "Alles &markieren"}};
+  for (const auto& [name, text] : eintraege)
+    if (aktion == QLatin1String(name)) return QString::fromUtf8(text);
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<QMenu> Eingabefeld::bearbeitungsmenue() {
+  std::unique_ptr<QMenu> menue(createStandardContextMenu());
+  for (QAction* aktion : menue->actions()) {
+    const QString deutsch = deutscher_eintrag(aktion->text().section(QLatin1Char('\t'), 0, 0));
+    if (deutsch.isEmpty()) continue;
+    // Keep the shortcut that follows the tab.
+    const qsizetype tab = aktion->text().indexOf(QLatin1Char('\t'));
+    aktion->setText(tab < 0 ? deutsch : deutsch + aktion->text().mid(tab));
+  }
+  return menue;
+}
+
+void Eingabefeld::contextMenuEvent(QContextMenuEvent* ereignis) {
+  bearbeitungsmenue()->exec(ereignis->globalPos());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
+#include <memory>
 
 #include "eingabe/felder.h"
 
@@ -14,6 +16,8 @@ class Eingabefeld : public QLineEdit {
  public:
   Eingabefeld(Feld feld, QWidget* eltern);
   Feld feld() const { return feld_; }
+  // The edit menu of the field's context menu, its entries in German.
+  std::unique_ptr<QMenu> bearbeitungsmenue();
 
  signals:
   void angeklickt(Feld feld);
@@ -23,6 +27,7 @@ class Eingabefeld : public QLineEdit {
   void keyPressEvent(QKeyEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   Feld feld_;

@@ -191,6 +191,30 @@ TEST_F(Formtest, KlickInEinFeldUebernimmtUndMarkiertEs) {
   EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
 }
 
+// A click into a field that holds a refused text: the move forward and the
+// move back each try to leave the field, so the message comes twice (the
+// second time with the text the first refusal left), and the field keeps the
+// focus with its text selected.
+TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetBeideFokuswechsel) {
+  fokus_auf(Feld::E_f1);
+  tippen(u8("0"));
+  const int laeufe = form->zeichenlaeufe_begonnen();
+  Boxbeantworter antwort;
+  klick(feld(Feld::E_f1));
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_EQ(antwort.boxen()[0].text,
+            u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
+               "f1   muss   positiv und ungleich Null sein!"));
+  EXPECT_EQ(antwort.boxen()[1].text,
+            u8("Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\n"
+               "f1   muss   positiv und ungleich Null sein!"));
+  EXPECT_EQ(fokus(), feld(Feld::E_f1));
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_f1)));
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+  tippen(u8("100"));
+  taste(Qt::Key_Tab);
+}
+
 enum class Weg { tab, shift_tab, enter, mausdruck };
 
 struct Ablehnung {

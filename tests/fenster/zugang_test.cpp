@@ -47,3 +47,20 @@ TEST_F(Formtest, ZugaenglicheNamenUndBeschreibungen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The context menu of an entry field speaks German like the rest of the window.
+TEST_F(Formtest, KontextmenueDerFelderIstDeutsch) {
+  const std::unique_ptr<QMenu> menue = feld(Feld::EA1)->bearbeitungsmenue();
+  QStringList eintraege;
+  for (QAction* aktion : menue->actions())
+    if (!aktion->isSeparator()) eintraege << aktion->text().section(QLatin1Char('\t'), 0, 0);
+  const char* const deutsch[] = {"&Rückgängig", "&Wiederherstellen", "&Ausschneiden",   "&Kopieren",
+                                 "&Einfügen",   "&Löschen",          "Alles &markieren"};
+  QStringList erwartet;
+  for (const char* e : deutsch) erwartet << QString::fromUtf8(e);
+  EXPECT_EQ(eintraege, erwartet);
+}
+
+}  // namespace
