@@ -159,6 +159,19 @@ class EndeZuEnde : public ::testing::Test {
   void tasten(const std::string& tasten) { sitzung.x("xdotool key --delay 30 " + tasten); }
   void tippen(const std::string& text) { sitzung.x("xdotool type --delay 30 '" + text + "'"); }
 
+  // Clicks into a field (which selects its text), types over it and leaves it by the key.
+  void feld_eingeben(Punkt feld, const std::string& text, const std::string& taste) {
+    klicken(feld);
+    tippen(text);
+    tasten(taste);
+  }
+
+  // The input curve of the state after an accepted entry, recomputed here.
+  void eingangskurve_pruefen(Schaltungszustand& z, const char* schritt) {
+    ue_ua_berechnen(z);
+    erwarte_farben(kurvenpunkte(z.ue_t, z, gelb), schritt);
+  }
+
   // Points of a curve where it runs flat (its neighbours lie within one row),
   // so that its 3-pixel pen covers only the rows around it: the point itself
   // must show the colour, the rows 4 above and below must not. A curve off by
@@ -229,26 +242,18 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   erwarte_farben(erwartet, "Start");
 
   // A1 = 60 by clicking into the field, typing over its selected text and Tab.
-  klicken(feld_EA1);
-  tippen("60");
-  tasten("Tab");
+  feld_eingeben(feld_EA1, "60", "Tab");
   z.A[1] = 60;
-  ue_ua_berechnen(z);
-  erwarte_farben(kurvenpunkte(z.ue_t, z, gelb), "A1 = 60 mit Tab");
+  eingangskurve_pruefen(z, "A1 = 60 mit Tab");
 
   // A3 = 20,5 with a decimal comma, taken over by Enter.
-  klicken(feld_EA3);
-  tippen("20,5");
-  tasten("Return");
+  feld_eingeben(feld_EA3, "20,5", "Return");
   z.A[3] = 20.5L;
-  ue_ua_berechnen(z);
-  erwarte_farben(kurvenpunkte(z.ue_t, z, gelb), "A3 = 20,5 mit Enter");
+  eingangskurve_pruefen(z, "A3 = 20,5 mit Enter");
 
   // A bad text gives the "Fehler" box; after OK the field has the focus with
   // its text selected, so typing replaces it.
-  klicken(feld_EA2);
-  tippen("12 V");
-  tasten("Tab");
+  feld_eingeben(feld_EA2, "12 V", "Tab");
   std::string box;
   ASSERT_TRUE(warten_bis([&] { return !(box = sitzung.fenster_suchen("^Fehler$")).empty(); }, 20s))
       << "keine Fehlermeldung";
@@ -257,8 +262,7 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   tippen("5");
   tasten("Tab");
   z.A[2] = 5;
-  ue_ua_berechnen(z);
-  erwarte_farben(kurvenpunkte(z.ue_t, z, gelb), "A2 = 5 nach der Fehlermeldung");
+  eingangskurve_pruefen(z, "A2 = 5 nach der Fehlermeldung");
 
   // Output view: the output curve in the output colour.
   klicken(knopf_ua);
