@@ -8,7 +8,7 @@
 
 #include "analyse/zustand.h"
 #include "eingabe/felder.h"
-#include "fenster/anzeigefelder.h"
+#include "fenster/ansichten/anzeigefelder.h"
 #include "fenster/leinwand_qt.h"
 #include "fenster/steuerelemente.h"
 

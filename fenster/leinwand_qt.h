@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 class QPainter;
 

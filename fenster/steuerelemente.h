@@ -4,7 +4,7 @@
 #include <array>
 
 #include "eingabe/felder.h"
-#include "fenster/anzeigefelder.h"
+#include "fenster/ansichten/anzeigefelder.h"
 
 class QButtonGroup;
 class QFrame;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // The fixed network as a circuit diagram with the chosen output's arrow and
 // name in farbe_ua. Expects a clear brush and a solid pen.

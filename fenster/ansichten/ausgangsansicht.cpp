@@ -1,11 +1,11 @@
-#include "fenster/ausgangsansicht.h"
+#include "fenster/ansichten/ausgangsansicht.h"
 
 #include <array>
 
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
-#include "fenster/formelzeile.h"
-#include "fenster/zeitplot.h"
+#include "fenster/ansichten/formelzeile.h"
+#include "fenster/ansichten/zeitplot.h"
 
 namespace {
 

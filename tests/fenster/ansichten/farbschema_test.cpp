@@ -1,8 +1,8 @@
-#include "fenster/farbschema.h"
+#include "fenster/ansichten/farbschema.h"
 
 #include <gtest/gtest.h>
 
-#include "fenster/leinwand_aufzeichnung.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 namespace {
 

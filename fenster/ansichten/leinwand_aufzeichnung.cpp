@@ -1,4 +1,4 @@
-#include "fenster/leinwand_aufzeichnung.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 Zeichenbefehl LeinwandAufzeichnung::befehl(Befehlsart art, int x1, int y1, int x2, int y2) const {
   Zeichenbefehl b;

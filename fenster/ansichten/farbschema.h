@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // The window colour (ground of the drawing surface) of the scheme that
 // z.invertiert selects: black for the dark scheme, white for the light one.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // The five term rows of a voltage formula box, shared by the input summary
 // and the output summary: both write a voltage as DC part plus four sine terms

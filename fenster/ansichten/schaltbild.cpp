@@ -1,4 +1,4 @@
-#include "fenster/schaltbild.h"
+#include "fenster/ansichten/schaltbild.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/anzeigefelder.h"
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/anzeigefelder.h"
+#include "fenster/ansichten/leinwand.h"
 
 // The input view of every redraw: analysis, value labels and field texts with
 // their colours, schematic, input summary and the input time plot.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // Rows of the gain and phase plots.
 int gain_y(long double g, long double Gmax);  // 25 - Round((g - Gmax) / Gmax * 170)

@@ -1,4 +1,4 @@
-#include "fenster/eingabeansicht.h"
+#include "fenster/ansichten/eingabeansicht.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analyse/gleitkomma.h"
-#include "fenster/farbschema.h"
-#include "fenster/leinwand_aufzeichnung.h"
+#include "fenster/ansichten/farbschema.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 namespace {
 

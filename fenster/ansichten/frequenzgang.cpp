@@ -1,4 +1,4 @@
-#include "fenster/frequenzgang.h"
+#include "fenster/ansichten/frequenzgang.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "fenster/ausgangsansicht.h"
+#include "fenster/ansichten/ausgangsansicht.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "analyse/gleitkomma.h"
-#include "fenster/formelzeile.h"
-#include "fenster/zeitplot.h"
+#include "fenster/ansichten/formelzeile.h"
+#include "fenster/ansichten/zeitplot.h"
 #include "plot_testhilfe.h"
 
 using namespace plot_test;

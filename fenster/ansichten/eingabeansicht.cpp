@@ -1,4 +1,4 @@
-#include "fenster/eingabeansicht.h"
+#include "fenster/ansichten/eingabeansicht.h"
 
 #include <array>
 #include <string>
@@ -6,9 +6,9 @@
 #include "analyse/gleitkomma.h"
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
-#include "fenster/formelzeile.h"
-#include "fenster/schaltbild.h"
-#include "fenster/zeitplot.h"
+#include "fenster/ansichten/formelzeile.h"
+#include "fenster/ansichten/schaltbild.h"
+#include "fenster/ansichten/zeitplot.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // Row of a voltage u in the time plot: 650 - Round((u - Umin) / (Umax - Umin) * 310).
 int zeit_y(long double u, long double Umin, long double Umax);

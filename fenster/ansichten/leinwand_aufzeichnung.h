@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fenster/leinwand.h"
+#include "fenster/ansichten/leinwand.h"
 
 // One recorded drawing call with the pen, brush and font in force when it was
 // made. MoveTo/LineTo use x1, y1; Rectangle/Ellipse x1..y2; TextOut x1, y1, text.

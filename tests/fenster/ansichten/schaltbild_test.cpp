@@ -1,4 +1,4 @@
-#include "fenster/schaltbild.h"
+#include "fenster/ansichten/schaltbild.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "fenster/leinwand_aufzeichnung.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analyse/zustand.h"
-#include "fenster/leinwand_aufzeichnung.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 namespace plot_test {
 

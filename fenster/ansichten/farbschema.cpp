@@ -1,4 +1,4 @@
-#include "fenster/farbschema.h"
+#include "fenster/ansichten/farbschema.h"
 
 namespace {
 

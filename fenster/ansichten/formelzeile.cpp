@@ -1,4 +1,4 @@
-#include "fenster/formelzeile.h"
+#include "fenster/ansichten/formelzeile.h"
 
 #include "analyse/zahltext.h"
 

@@ -1,4 +1,4 @@
-#include "fenster/zeitplot.h"
+#include "fenster/ansichten/zeitplot.h"
 
 #include <gtest/gtest.h>
 
