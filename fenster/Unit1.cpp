@@ -58,7 +58,7 @@ TForm1::TForm1(QWidget* parent)
   resize(client_breite, client_hoehe);
   // The backing image covers the whole client area, so Qt need not erase it.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  leinwand_.loeschen(fensterfarbe_);
+  leinwand_.Refresh(fensterfarbe_);
   s_ = steuerelemente_anlegen(this);
   zugaengliche_namen_setzen(s_);
   ereignisse_verbinden();
@@ -204,7 +204,7 @@ void TForm1::alles_zeichnen() {
   leinwand_.Brush.Style = Pinselstil::bsClear;
   leinwand_.Pen.Color = zustand_.farbe_text;
   // Refresh: the whole surface in the window colour before anything else.
-  leinwand_.loeschen(fensterfarbe_);
+  leinwand_.Refresh(fensterfarbe_);
   update();
   ue_anz(leinwand_, zustand_, *this);
   zustand_.ua_wahl = static_cast<std::uint8_t>(s_.ua_knoepfe->checkedId() + 1);

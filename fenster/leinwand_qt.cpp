@@ -161,9 +161,9 @@ void LeinwandQt::fertig() const {
   }
 }
 
-void LeinwandQt::loeschen(Farbe farbe) {
+void LeinwandQt::Refresh(Farbe fensterfarbe) {
   fertig();
-  bild_.fill(qt_farbe(farbe));
+  bild_.fill(qt_farbe(fensterfarbe));
 }
 
 void LeinwandQt::pixelverhaeltnis_setzen(qreal pixelverhaeltnis) {

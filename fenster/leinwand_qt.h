@@ -42,8 +42,6 @@ class LeinwandQt : public Leinwand {
   const QImage& bild() const;
   // Ends the open painter so that the image can be read or painted.
   void fertig() const;
-  // Fills the whole image with one colour, pen, brush and font untouched.
-  void loeschen(Farbe farbe);
   // Changes the device pixel ratio (a window moved to another screen) and
   // keeps the picture, scaled to the new resolution.
   void pixelverhaeltnis_setzen(qreal pixelverhaeltnis);
@@ -56,6 +54,7 @@ class LeinwandQt : public Leinwand {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void Refresh(Farbe fensterfarbe) override;
 
   // The Qt font that a Schrift stands for (face, pixel size, no antialiasing).
   static QFont qt_schrift(const Schrift& schrift);

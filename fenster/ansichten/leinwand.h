@@ -53,6 +53,9 @@ class Leinwand {
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
   virtual void TextOut(int x, int y, const std::string& text) = 0;  // UTF-8
+  // The window's refresh: the whole surface takes the window colour at once;
+  // pen, brush, font and the current position stay as they are.
+  virtual void Refresh(Farbe fensterfarbe) = 0;
 
   // A line from (x1, y1) to (x2, y2): a move to the first point, a line to the second.
   void Linie(int x1, int y1, int x2, int y2) {

@@ -31,6 +31,12 @@ void LeinwandAufzeichnung::TextOut(int x, int y, const std::string& text) {
   befehle.push_back(b);
 }
 
+void LeinwandAufzeichnung::Refresh(Farbe fensterfarbe) {
+  Zeichenbefehl b = befehl(Befehlsart::Refresh, 0, 0);
+  b.farbe = fensterfarbe;
+  befehle.push_back(b);
+}
+
 std::vector<std::string> LeinwandAufzeichnung::texte() const {
   std::vector<std::string> t;
   for (const auto& b : befehle)

@@ -6,13 +6,15 @@
 #include "fenster/ansichten/leinwand.h"
 
 // One recorded drawing call with the pen, brush and font in force when it was
-// made. MoveTo/LineTo use x1, y1; Rectangle/Ellipse x1..y2; TextOut x1, y1, text.
-enum class Befehlsart { MoveTo, LineTo, Rectangle, Ellipse, TextOut };
+// made. MoveTo/LineTo use x1, y1; Rectangle/Ellipse x1..y2; TextOut x1, y1, text;
+// Refresh the window colour in farbe.
+enum class Befehlsart { MoveTo, LineTo, Rectangle, Ellipse, TextOut, Refresh };
 
 struct Zeichenbefehl {
   Befehlsart art = Befehlsart::MoveTo;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::string text;
+  Farbe farbe;
   Stift pen;
   Pinsel brush;
   Schrift font;
@@ -30,6 +32,7 @@ class LeinwandAufzeichnung : public Leinwand {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void Refresh(Farbe fensterfarbe) override;
 
   // The recorded texts in order, and the first text call with this text (or nullptr).
   std::vector<std::string> texte() const;

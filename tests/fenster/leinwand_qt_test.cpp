@@ -27,7 +27,7 @@ class LeinwandQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     anwendung();
-    l.loeschen(clBlue);
+    l.Refresh(clBlue);
     l.Pen.Color = clWhite;
     l.Pen.Width = 1;
     l.Brush.Style = Pinselstil::bsClear;
@@ -91,7 +91,7 @@ TEST_F(LeinwandQtTest, BreiteLinieDecktNachbarzeilen) {
 TEST_F(LeinwandQtTest, RechteckEndetBeiX2MinusEinsUndY2MinusEins) {
   for (int breite : {1, 2}) {
     SCOPED_TRACE(breite);
-    l.loeschen(clBlue);
+    l.Refresh(clBlue);
     l.Pen.Width = breite;
     l.Rectangle(5, 5, 15, 12);
     EXPECT_EQ(pixel(5, 5), rgb(clWhite));
@@ -101,7 +101,7 @@ TEST_F(LeinwandQtTest, RechteckEndetBeiX2MinusEinsUndY2MinusEins) {
     EXPECT_EQ(pixel(9, 13), rgb(clBlue));
     EXPECT_EQ(pixel(10, 8), rgb(clBlue)) << "a clear brush leaves the inside untouched";
   }
-  l.loeschen(clBlue);
+  l.Refresh(clBlue);
   l.Pen.Width = 1;
   l.Rectangle(5, 5, 15, 12);
   EXPECT_EQ(pixel(15, 8), rgb(clBlue));
@@ -112,7 +112,7 @@ TEST_F(LeinwandQtTest, VollerPinselFuelltDasInnere) {
   l.Brush.Style = Pinselstil::bsSolid;
   for (int breite : {1, 2}) {
     SCOPED_TRACE(breite);
-    l.loeschen(clBlue);
+    l.Refresh(clBlue);
     l.Pen.Width = breite;
     l.Rectangle(5, 5, 15, 12);
     EXPECT_EQ(pixel(10, 8), rgb(clRed));
@@ -120,7 +120,7 @@ TEST_F(LeinwandQtTest, VollerPinselFuelltDasInnere) {
     EXPECT_EQ(pixel(14, 8), rgb(clWhite));
     EXPECT_EQ(pixel(10, 11), rgb(clWhite));
   }
-  l.loeschen(clBlue);
+  l.Refresh(clBlue);
   l.Pen.Width = 1;
   l.Ellipse(2, 2, 22, 22);
   EXPECT_EQ(pixel(12, 12), rgb(clRed));
@@ -245,7 +245,7 @@ TEST(LeinwandQtPixelverhaeltnis, ZeichnetInVollerGeraeteaufloesung) {
   LeinwandQt l(20, 10, 2.0);
   ASSERT_EQ(l.bild().width(), 40);
   ASSERT_EQ(l.bild().height(), 20);
-  l.loeschen(clBlack);
+  l.Refresh(clBlack);
   l.Pen.Color = clWhite;
   l.Linie(2, 3, 6, 3);
   for (int x = 4; x < 12; ++x) {

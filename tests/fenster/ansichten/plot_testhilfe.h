@@ -61,6 +61,8 @@ inline std::string beschreibung(const Zeichenbefehl& b, const Schaltungszustand&
       return "E " + punkt + "," + std::to_string(b.x2) + "," + std::to_string(b.y2) + " " + stift;
     case Befehlsart::TextOut:
       return "T " + punkt + " " + b.text;
+    case Befehlsart::Refresh:
+      return "F " + farbname(b.farbe, z);
   }
   return "?";
 }

@@ -59,6 +59,9 @@ std::vector<std::string> zeichnung(const std::vector<Zeichenbefehl>& befehle) {
         t.push_back("text " + std::to_string(b.x1) + " " + std::to_string(b.y1) + " " + b.text +
                     " " + farbname(b.font.Color));
         break;
+      case Befehlsart::Refresh:
+        t.push_back("refresh " + farbname(b.farbe));
+        break;
     }
   }
   return t;
