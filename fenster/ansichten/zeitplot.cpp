@@ -47,6 +47,22 @@ void raster_und_bereich_zeichnen(Leinwand& leinwand, const Schaltungszustand& z)
   leinwand.TextOut(840, 323, "Umin = " + zahl_e5(z.Umin) + " V");
 }
 
+// Height of a text cell of the plot's 13-pixel font (ascent 12 plus descent 3).
+constexpr int zellhoehe = 15;
+
+// Whether the name "0 V" of the zero row, at (615, y0 - 7), would be written
+// over "Umin" at (610, 642) or "Umax" at (610, 332). The three cells always
+// share columns, so they collide when their rows do. That happens whenever
+// the zero row lies within a text height of either end of the range, e.g. for
+// every signal that stays above or below 0 V; the zero line is then named by
+// the range line it lies on, whose value the header prints.
+bool nullbeschriftung_verdeckt(int y0) {
+  const auto zeilen_ueberlappen = [](int oben_a, int oben_b) {
+    return oben_a < oben_b + zellhoehe && oben_b < oben_a + zellhoehe;
+  };
+  return zeilen_ueberlappen(y0 - 7, 642) || zeilen_ueberlappen(y0 - 7, 332);
+}
+
 // The time axis on the row of 0 V: solid, but in the grid colour.
 void zeitachse_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
   const int y0 = zeit_y(0.0L, z.Umin, z.Umax);
@@ -55,7 +71,7 @@ void zeitachse_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
   leinwand.Linie(647, y0, 990, y0);
   leinwand.Linie(990, y0, 984, y0 + 6);
   leinwand.Linie(990, y0, 984, y0 - 6);
-  leinwand.TextOut(615, y0 - 7, "0 V");
+  if (!nullbeschriftung_verdeckt(y0)) leinwand.TextOut(615, y0 - 7, "0 V");
 }
 
 // One curve of 321 samples, sample i at x = 650 + i, in a solid 3-pixel pen.

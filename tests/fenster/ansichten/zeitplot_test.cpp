@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "plot_testhilfe.h"
@@ -119,6 +120,50 @@ TEST_F(ZeitplotTest, BerechnetVorDemZeichnenNeu) {
   // Every input sample at -40 V lies on the bottom line.
   const auto& b = leinwand.befehle;
   for (std::size_t i = b.size() - 321; i < b.size(); ++i) EXPECT_EQ(b[i].y1, 650);
+}
+
+// "0 V" is left out where its cell would cover "Umin" (cell rows 642..656)
+// or "Umax" (332..346). The output U R2 with R2 = 0 is zero throughout, and
+// the input A0 + A1 sin(w1 t + 90°) reaches exactly A0 + A1 and A0 - A1, so
+// Umin = min(A0 - A1, 0) and Umax = max(A0 + A1, 0) set the zero row.
+TEST_F(ZeitplotTest, NullVoltFehltWoSieUminOderUmaxVerdeckt) {
+  struct Fall {
+    long double A0, A1;
+    int y0;
+    bool beschriftet;
+  };
+  const Fall faelle[] = {
+      {40, 0, 650, false},      // pure DC: the zero row is the bottom line
+      {-40, 0, 340, false},     // negative DC: the zero row is the top line
+      {140, 155, 635, false},   // 0 V cell 628..642 touches the row of "Umin"
+      {139, 155, 634, true},    // 627..641: just clear of "Umin"
+      {-142, 155, 353, false},  // 346..360 still covers the last row of "Umax"
+      {-141, 155, 354, true},   // 347..361: just clear of "Umax"
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(f.A0)));
+    z.ua_wahl = 2;
+    z.R2 = 0;
+    z.A = {f.A0, f.A1, 0, 0, 0};
+    z.Phi = {0, 90, 0, 0, 0};
+    LeinwandAufzeichnung l;
+    wie_nach_eingabeansicht(l, z);
+    zeit_ue_zeichnen(l, z);
+    const Zeichenbefehl* t = l.text_suchen("t");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->y1, f.y0 + 5);
+    const Zeichenbefehl* null_volt = l.text_suchen("0 V");
+    EXPECT_EQ(null_volt != nullptr, f.beschriftet);
+    if (null_volt != nullptr) {
+      EXPECT_EQ(null_volt->y1, f.y0 - 7);
+    }
+    // The axis itself is drawn in every case.
+    EXPECT_NE(std::find_if(l.befehle.begin(), l.befehle.end(),
+                           [&f](const Zeichenbefehl& b) {
+                             return b.art == Befehlsart::LineTo && b.x1 == 990 && b.y1 == f.y0;
+                           }),
+              l.befehle.end());
+  }
 }
 
 TEST(ZeitY, BereichsTabelleHalbeZurGeraden) {
