@@ -1,32 +1,63 @@
-# Shared set-up of scripts/run, scripts/test and scripts/fuzz: makes sure the
-# Debian packages the build needs are there, installing what is missing.
+# Shared set-up of the scripts: makes sure the Debian packages the builds and
+# tests need are there, installing what is missing.
 set -euo pipefail
 
 WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PAKETE=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
-        xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
 
-pakete_sicherstellen() {
-  local fehlend=()
+# The desktop build, its tests and the fuzzer.
+PAKETE=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+        libfreetype-dev xvfb xauth xdotool imagemagick openbox clang libclang-rt-14-dev python3)
+# The ARM64 cross build, run under qemu, with Debian's multiarch packages.
+PAKETE_ARM64=(g++-aarch64-linux-gnu qemu-user)
+PAKETE_ARM64_ZIEL=(libgtest-dev:arm64 qt6-base-dev:arm64)
+# The browser edition and its tests in a real browser.
+PAKETE_WEB=(emscripten chromium)
+
+fehlende_pakete() {
   local p
-  for p in "${PAKETE[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      fehlend+=("$p")
+      echo "$p"
     fi
   done
-  [ ${#fehlend[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Es fehlen Pakete. Bitte als root ausführen:" >&2
-    echo "  apt-get update && apt-get install -y ${fehlend[*]}" >&2
-    exit 1
-  fi
-  echo "Installiere: ${fehlend[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
-# configure_und_bauen BUILDORDNER [cmake-Optionen ...]
+# pakete_sicherstellen [alles]: the desktop packages, with "alles" also those
+# of the ARM64 and browser builds.
+pakete_sicherstellen() {
+  local gewuenscht=("${PAKETE[@]}")
+  local arm64=0
+  if [ "${1:-}" = alles ]; then
+    gewuenscht+=("${PAKETE_ARM64[@]}" "${PAKETE_WEB[@]}")
+    # Node.js runs emscripten's tools and the browser tests; a node that is
+    # already installed (with its npm) is used as it is.
+    command -v node >/dev/null 2>&1 || gewuenscht+=(nodejs)
+    command -v npm >/dev/null 2>&1 || gewuenscht+=(npm)
+    arm64=1
+  fi
+  local fehlend
+  mapfile -t fehlend < <(fehlende_pakete "${gewuenscht[@]}")
+  local ziel_fehlend=()
+  if [ "$arm64" = 1 ]; then
+    mapfile -t ziel_fehlend < <(fehlende_pakete "${PAKETE_ARM64_ZIEL[@]}")
+  fi
+  [ ${#fehlend[@]} -eq 0 ] && [ ${#ziel_fehlend[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Es fehlen Pakete. Bitte als root ausführen:" >&2
+    [ ${#ziel_fehlend[@]} -gt 0 ] && echo "  dpkg --add-architecture arm64" >&2
+    echo "  apt-get update && apt-get install -y ${fehlend[*]} ${ziel_fehlend[*]}" >&2
+    exit 1
+  fi
+  echo "Installiere: ${fehlend[*]} ${ziel_fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if [ ${#ziel_fehlend[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    dpkg --add-architecture arm64
+  fi
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${fehlend[@]}" "${ziel_fehlend[@]}"
+}
+
+# konfigurieren_und_bauen BUILDORDNER [cmake-Optionen ...]
 konfigurieren_und_bauen() {
   local ordner="$1"
   shift
