@@ -213,8 +213,9 @@ struct Rest {
 // 2/pi; the bits with e - 63 - i >= 2 add multiples of 4, which do not change
 // the sine. A window of 384 bits starting 62 bits before the first bit that
 // counts puts the binary point of the product m * window at bit 320. The bits
-// after the window add less than 2^-256, while no extended argument comes
-// closer to a multiple of pi/2 than about 2^-80 of a quadrant.
+// after the window add less than 2^-256, while no finite argument comes closer
+// to a multiple of pi/2 than 2^-76.2 of a quadrant (the table generator proves
+// it), so the fraction keeps more than 170 correct bits.
 Rest reduzieren(u64 m, int e) {
   const int position = e + 1;  // table position of bit i = e - 63 of 2/pi
   const int wort = position >> 6, bit = position & 63;

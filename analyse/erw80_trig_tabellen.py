@@ -10,12 +10,15 @@ is floor(value * 2^k) exactly.
 Run:  python3 erw80_trig_tabellen.py > erw80_trig_tabellen.inc
 """
 
+import math
 import sys
 
 # Bits of 2/pi that the reduction of the largest argument reaches, see
 # erw80_trig.cpp: 263 words of 64 bits, the first two of them zero.
 WORTE_2_DURCH_PI = 263
 NULLBITS_VORNE = 128
+# The largest unbiased exponent of a finite value.
+BIAS_MAX = 16383
 BITS_2_DURCH_PI = WORTE_2_DURCH_PI * 64 - NULLBITS_VORNE
 
 # Steps of the arc tangent table: atan(j / 64), j = 0..64.
@@ -91,6 +94,35 @@ def atan_stuetzstelle(j, p):
     return max(summe - fehler, 0), summe + fehler
 
 
+def naechste_annaeherung(bits):
+    """The smallest distance of any x = m 2^(e-63) with m < 2^64 and e >= -1
+    (every argument that is reduced) from a multiple of pi/2, in quadrants:
+    the distance of m x 2/pi from the nearest integer, as a power of two.
+
+    For alpha = frac(2^(e-63) 2/pi) no m below the next convergent denominator
+    q' of the continued fraction of alpha comes closer to an integer than the
+    convergent q before it (best approximation), so the distance of the largest
+    q below 2^64 bounds every m < 2^64 from below.
+    """
+    kleinster = 0.0
+    for e in range(-1, BIAS_MAX + 1):
+        p = BITS_2_DURCH_PI - (e - 63)
+        a = bits & ((1 << p) - 1) if e >= 63 else bits
+        x, y = 1 << p, a
+        q_alt, q = 0, 1
+        while y:
+            teil = x // y
+            x, y = y, x - teil * y
+            q_neu = teil * q + q_alt
+            if q_neu >> 64:
+                break
+            q_alt, q = q, q_neu
+        rest = q * a % (1 << p)
+        abstand = min(rest, (1 << p) - rest)
+        kleinster = min(kleinster, math.log2(abstand) - p)
+    return kleinster
+
+
 def worte(zahl, anzahl):
     return [(zahl >> (64 * (anzahl - 1 - i))) & (2**64 - 1) for i in range(anzahl)]
 
@@ -100,6 +132,11 @@ def main():
     bits = zwei_durch_pi_bits(genauigkeit)
     tabelle = worte(bits, WORTE_2_DURCH_PI)
     assert tabelle[0] == 0 and tabelle[1] == 0 and tabelle[2] >> 63 == 1
+
+    # The reduction keeps 256 correct bits after the point of x 2/pi; the
+    # closest approach to a multiple of pi/2 must leave well over 128 of them.
+    annaeherung = naechste_annaeherung(bits)
+    assert annaeherung > -100, "an argument comes too close to a multiple of pi/2"
 
     lo, hi = pi_intervall(256)
     pi_q126 = eindeutig(lo >> 130, hi >> 130, "pi")
@@ -116,7 +153,8 @@ def main():
     aus.write("// Regenerate: python3 analyse/erw80_trig_tabellen.py > analyse/erw80_trig_tabellen.inc\n\n")
     aus.write("// Bits of 2/pi, most significant first. Bit position p (bit 63 - p % 64 of\n")
     aus.write(f"// word p / 64) holds the bit of weight 2^({NULLBITS_VORNE} - p - 1): the first\n")
-    aus.write(f"// {NULLBITS_VORNE} positions are the zero integer part.\n")
+    aus.write(f"// {NULLBITS_VORNE} positions are the zero integer part. No finite argument from 0.5 on\n")
+    aus.write(f"// comes closer to a multiple of pi/2 than 2^{math.floor(annaeherung * 100) / 100} of a quadrant.\n")
     aus.write(f"constexpr std::uint64_t ZWEI_DURCH_PI[{WORTE_2_DURCH_PI}] = {{\n")
     for i in range(0, WORTE_2_DURCH_PI, 3):
         zeile = ", ".join(f"0x{w:016x}" for w in tabelle[i:i + 3])
