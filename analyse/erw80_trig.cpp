@@ -105,9 +105,9 @@ u128 horner_fallend(u128 z, const std::array<u128, N>& c, std::size_t klein) {
   return summe;
 }
 
-// The same sum for z < 2^-13 and coefficients below 1: from index `grob` on
-// the products carry the factor z^grob < 2^-65, so 64 bits after the point are
-// enough there.
+// The same sum for z < 2^-13 and coefficients below 1. The level of index i
+// enters the final z times the sum with the factor z^(i+1); from index `grob`
+// = 4 on that is below 2^-65, so 64 bits after the point are enough there.
 template <std::size_t N>
 u128 horner_klein(u128 z, const std::array<u128, N>& c, std::size_t grob) {
   u64 p = hoch(c[N - 1]);
@@ -243,7 +243,7 @@ Rest reduzieren(u64 m, int e) {
   }
   int oben = 4;
   while (oben >= 0 && produkt[oben] == 0) --oben;
-  if (oben < 0) return {{0, 0}, false, quadrant};  // x 2/pi an integer: only for x = 0
+  if (oben < 0) return {{0, 0}, false, quadrant};  // unreachable: x 2/pi is irrational
 
   // The leading 128 bits of the fraction f = sum produkt[k] 2^(64k - 320).
   const int n = std::countl_zero(produkt[oben]);
