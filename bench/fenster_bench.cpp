@@ -19,14 +19,20 @@ TForm1* fenster = nullptr;
 
 void neu_zeichnen(benchmark::State& state) {
   for (auto _ : state) {
-    fenster->alles_zeichnen();
+    fenster->formular().alles_zeichnen();
     fenster->repaint();
   }
 }
 BENCHMARK(neu_zeichnen)->Name("alles_zeichnen");
 
+// A button acts only when it holds the focus, as after the user's press.
+void knopf_fokussieren(QPushButton* knopf) {
+  knopf->setFocus(Qt::MouseFocusReason);
+}
+
 void ausgangsansicht(benchmark::State& state) {
-  fenster->alles_zeichnen();
+  fenster->formular().alles_zeichnen();
+  knopf_fokussieren(fenster->steuerelemente().B_ua);
   for (auto _ : state) {
     fenster->B_uaClick();
     fenster->repaint();
@@ -35,6 +41,7 @@ void ausgangsansicht(benchmark::State& state) {
 BENCHMARK(ausgangsansicht)->Name("ua_anz");
 
 void frequenzgang(benchmark::State& state) {
+  knopf_fokussieren(fenster->steuerelemente().Button1);
   for (auto _ : state) {
     fenster->uefkt_anz();
     fenster->repaint();
@@ -65,7 +72,7 @@ int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
   TForm1 form;
-  Form1 = fenster = &form;
+  fenster = &form;
   form.show();
   if (!QTest::qWaitForWindowActive(&form) || !form.aktiviert()) return 1;
   benchmark::Initialize(&argc, argv);

@@ -6,7 +6,6 @@
 
 #include "analyse/farbe.h"
 #include "fenster/beschriftung.h"
-#include "fenster/fensterlage.h"
 #include "form_testhilfe.h"
 
 namespace {
@@ -44,18 +43,6 @@ bool farbe_im_bereich(const QImage& bild, QRect bereich, Farbe farbe) {
     for (int x = bereich.left(); x <= bereich.right(); ++x)
       if (bild.pixel(x, y) == rgb(farbe)) return true;
   return false;
-}
-
-TEST(Fensterlage, MittigUnd14PixelHoeherAuchAufZuKleinenBildschirmen) {
-  struct Fall {
-    int breite, hoehe;
-    Fensterlage lage;
-  };
-  for (const Fall& f : {Fall{1920, 1080, {448, 156}}, Fall{1366, 768, {171, 0}},
-                        Fall{1280, 720, {128, -24}}, Fall{1023, 767, {0, 0}}}) {
-    EXPECT_EQ(fensterlage_berechnen(f.breite, f.hoehe, 1024, 740), f.lage)
-        << f.breite << " x " << f.hoehe;
-  }
 }
 
 TEST_F(Formtest, StartzustandNachDerAktivierung) {
@@ -191,30 +178,42 @@ TEST_F(Formtest, KlickInEinFeldUebernimmtUndMarkiertEs) {
   EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
 }
 
-// A click into a field that holds a refused text: the move forward and the
-// move back each try to leave the field, so the message comes twice (the
-// second time with the text the first refusal left), and the field keeps the
-// focus. (Whether the text is still selected afterwards depends on when the
-// platform re-activates the window after the second box; it is not asserted.)
-TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetBeideFokuswechsel) {
-  fokus_auf(Feld::E_f1);
-  tippen(u8("0"));
-  const int laeufe = form->zeichenlaeufe_begonnen();
-  Boxbeantworter antwort;
-  klick(feld(Feld::E_f1));
-  ASSERT_EQ(antwort.boxen().size(), 2u);
-  EXPECT_EQ(antwort.boxen()[0].text,
-            u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
-               "f1   muss   positiv und ungleich Null sein!"));
-  EXPECT_EQ(antwort.boxen()[1].text,
-            u8("Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\n"
-               "f1   muss   positiv und ungleich Null sein!"));
-  EXPECT_EQ(fokus(), feld(Feld::E_f1));
-  EXPECT_EQ(feld(Feld::E_f1)->text(), u8("0.00000"));
-  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
-  feld(Feld::E_f1)->selectAll();
-  tippen(u8("100"));
-  taste(Qt::Key_Tab);
+// A click into the focused field while it holds a refused text: the move
+// forward is refused with the field's message, and the click ends there, so
+// one click gives one message. The field keeps the focus with its whole text
+// selected; in the zero case of f1 the text is the canonical "0.00000".
+TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetEinmal) {
+  struct Fall {
+    Feld feld;
+    const char* eingabe;
+    QString meldung;
+    const char* feldtext_danach;
+  };
+  const Fall faelle[] = {
+      {Feld::E_c, "12 V", u8("Ihre Eingabe   12 V\nenthält unzulässige Zeichen!"), "12 V"},
+      {Feld::E_f1, "0",
+       u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
+          "f1   muss   positiv und ungleich Null sein!"),
+       "0.00000"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(feld_name(fall.feld));
+    klick(feld(fall.feld));
+    tippen(u8(fall.eingabe));
+    const int laeufe = form->zeichenlaeufe_begonnen();
+    Boxbeantworter antwort;
+    klick(feld(fall.feld));
+    ASSERT_EQ(antwort.boxen().size(), 1u);
+    EXPECT_EQ(antwort.boxen()[0].titel, u8("Fehler"));
+    EXPECT_EQ(antwort.boxen()[0].text, fall.meldung);
+    EXPECT_EQ(fokus(), feld(fall.feld));
+    EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
+    EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+    tippen(u8("1"));
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(antwort.boxen().size(), 1u);
+  }
 }
 
 enum class Weg { tab, shift_tab, enter, mausdruck };

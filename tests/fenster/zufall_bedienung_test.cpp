@@ -246,18 +246,10 @@ class ZufallsBedienung : public Formtest {
     QTest::mousePress(feld(x), Qt::LeftButton);
     if (frei) {
       // The release runs click_focus: X forward, then the next field back.
-      // A refused X keeps the focus, so the move back leaves X once more and
-      // repeats the message (with the text the refusal left in the field).
-      const std::string text_x = feld(x)->text().toStdString();
-      if (uebernehmen(x, text_x, e)) {
-        if (zeichnen(e) && folgt_feld(x)) {
-          const Feld n = nachfolger(x);
-          if (uebernehmen(n, anzeigetext(n, modell), e)) zeichnen(e);
-        }
-      } else {
-        Schaltungszustand kopie = modell;
-        const Uebernahmeergebnis erste = feld_uebernehmen(x, text_x, kopie);
-        uebernehmen(x, erste.neuer_feldtext.value_or(text_x), e);
+      // A refused X keeps the focus with its one message; the click ends there.
+      if (uebernehmen(x, feld(x)->text().toStdString(), e) && zeichnen(e) && folgt_feld(x)) {
+        const Feld n = nachfolger(x);
+        if (uebernehmen(n, anzeigetext(n, modell), e)) zeichnen(e);
       }
     }
     QTest::mouseRelease(feld(x), Qt::LeftButton);
