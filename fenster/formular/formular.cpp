@@ -35,8 +35,9 @@ bool Formular::ereignis(std::function<void()> handler) {
   return ablauf_.starten(schritt(std::move(handler)));
 }
 
-// One step of a handler. A fault ends it: the picture shows what was drawn
-// up to the fault, and the fault box follows with the fault's text and a
+// One step of a handler. Whatever it drew is shown when it ends. A fault
+// ends it: the picture shows what was drawn up to the fault, and the fault
+// box follows with the fault's text and a
 // point. Gleitkommafehler brings its German text; any other exception is
 // reported the same way rather than leaving the front-end's event loop.
 Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
@@ -50,7 +51,8 @@ Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
     } catch (...) {
       fehlertext = "Unbekannter Fehler";
     }
-    ui_.bild_zeigen();
+    if (bild_geaendert_) ui_.bild_zeigen();
+    bild_geaendert_ = false;
     if (!fehlertext) return;
     Ablauf::Schritt danach = nach_fehler_ ? schritt(std::move(nach_fehler_)) : nullptr;
     ablauf_.box({Boxart::gleitkommafehler, programmtitel(), *fehlertext + "."}, std::move(danach));
@@ -105,6 +107,7 @@ void Formular::uefkt_anz() {
 }
 
 void Formular::B_uaClick() {
+  bild_geaendert_ = true;
   ua_anz(leinwand_, zustand_);
 }
 
@@ -187,6 +190,7 @@ void Formular::box_beantwortet() {
 void Formular::farbschema_setzen() {
   palette_setzen(zustand_, leinwand_);
   fensterfarbe_ = ::fensterfarbe(zustand_);
+  bild_geaendert_ = true;
 }
 
 void Formular::lage_setzen() {
@@ -209,6 +213,7 @@ void Formular::alles_zeichnen() {
   leinwand_.Brush.Style = Pinselstil::bsClear;
   leinwand_.Pen.Color = zustand_.farbe_text;
   leinwand_.Refresh(fensterfarbe_);
+  bild_geaendert_ = true;
   ue_anz(leinwand_, zustand_, ui_);
   zustand_.ua_wahl = static_cast<std::uint8_t>(gewaehlt_ + 1);
   uefkt_berechnen(zustand_, zustand_.ua_wahl);
@@ -218,6 +223,7 @@ void Formular::alles_zeichnen() {
 
 void Formular::frequenzgang_anz() {
   alles_zeichnen();
+  bild_geaendert_ = true;
   frequenzgang_zeichnen(leinwand_, zustand_);
 }
 

@@ -104,6 +104,9 @@ class Formular {
   // What follows the fault box when the running handler faults; set by the
   // handler, cleared at the start of every step.
   Ablauf::Schritt nach_fehler_;
+  // Set by whatever draws or changes the window colour; the end of the step
+  // shows the picture.
+  bool bild_geaendert_ = false;
   Farbe fensterfarbe_ = clBtnFace;
   // The selected item of the output choice; the third at creation.
   int gewaehlt_ = 2;
