@@ -119,12 +119,16 @@ void Formular::ext_key(Feld) {
   ereignis([this] { fokus_bewegen(Richtung::vorwaerts); });
 }
 
-void Formular::click_focus(Feld) {
-  ereignis([this] {
+void Formular::click_focus(Feld feld) {
+  ereignis([this, feld] {
     // Forward and straight back: the field is taken over and ends with its
     // whole text selected. A refused text has put the focus back into the
     // field with its one message; the move back would leave the field once
     // more and repeat the message for the same click, so the click ends there.
+    // A fault in a redraw ends the click too, after the move forward: the
+    // focus still goes back into the clicked field, so that what the user
+    // types next goes where the user clicked.
+    nach_fehler_ = [this, feld] { ins_feld(feld); };
     if (fokus_bewegen(Richtung::vorwaerts) == Wechsel::verweigert) return;
     fokus_bewegen(Richtung::rueckwaerts);
   });

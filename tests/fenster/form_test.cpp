@@ -438,6 +438,36 @@ TEST_F(Formtest, GleitkommafehlerBeendetDenHandlerUndDasNaechsteEreignisLaeuft) 
   EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet + 1);
 }
 
+// The repair of a fault goes where the user clicked: after the click into
+// E_r3 faults, E_r3 has the focus with its text selected, not E_l.
+TEST_F(Formtest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  fokus_auf(Feld::E_r3);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  klick(element("B_ua"));
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  klick(feld(Feld::E_r3));
+  ASSERT_EQ(antwort.boxen().size(), 3u);
+  for (const GeseheneBox& box : antwort.boxen()) {
+    EXPECT_EQ(box.titel, TForm1::programmtitel());
+    EXPECT_EQ(box.text, u8("Ungültige Gleitkommaoperation."));
+  }
+  EXPECT_EQ(fokusname(), "E_r3");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
+  EXPECT_EQ(form->zustand().R3, 0.0L);
+
+  tippen(u8("1e10"));
+  taste(Qt::Key_Tab);
+  EXPECT_EQ(antwort.boxen().size(), 3u);
+  EXPECT_EQ(form->zustand().R3, 1e10L);
+  EXPECT_EQ(form->zustand().L, 0.1L);
+}
+
 TEST_F(Formtest, AktivierungLaeuftNurEinmal) {
   fokus_auf(Feld::EA1);
   tippen(u8("7"));

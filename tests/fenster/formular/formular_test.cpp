@@ -336,6 +336,36 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
   EXPECT_EQ(vollendet(), vorher + 1);
 }
 
+// A click into a field whose redraw faults leaves the focus in that field
+// with its text selected, so that a repair typed next goes there. The fault
+// box and the stored values stay as for any fault.
+TEST_P(Formulartest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
+  fokus_auf(Feld::E_r1);
+  ui.tippen("0");
+  ui.tab();
+  fokus_auf(Feld::E_r3);
+  ui.tippen("0");
+  ui.tab();
+  ok();
+  ui.klicken(Knopf::B_ua);  // leaves E_l: the redraw faults, the button does not act
+  ok();
+  ui.klicken(Feld::E_r3);
+  ok();
+  ASSERT_EQ(ui.boxen.size(), 3u);
+  for (const Box& box : ui.boxen) EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
+  EXPECT_EQ(name(ui.fokusziel), "E_r3");
+  EXPECT_EQ(ui.markiert, Feld::E_r3);
+  EXPECT_EQ(z.R1, 0.0L);
+  EXPECT_EQ(z.R3, 0.0L);
+
+  ui.tippen("1e10");
+  ui.tab();
+  ok();
+  EXPECT_EQ(ui.boxen.size(), 3u);
+  EXPECT_EQ(z.R3, 1e10L);
+  EXPECT_EQ(z.L, 0.1L);
+}
+
 // Boxes answered later: while one is open every event is ignored (a choice
 // springs back); the answer runs what follows the box.
 TEST(Boxfolge, WaehrendEineBoxOffenIstZaehltKeinEreignis) {
