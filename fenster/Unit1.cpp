@@ -189,14 +189,32 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 // Keys the controls do not handle as Qt would: Enter on a focused button
-// presses it, as Space does. Returns whether the key is used up.
+// presses it, as Space does; the arrow keys on an item of the output choice
+// go to the form, which moves in the order of the items and not, as Qt
+// does, to the nearest item on the screen. Returns whether the key is used up.
 bool TForm1::steuertaste(QObject* objekt, const QKeyEvent& taste) {
   auto* knopf = qobject_cast<QPushButton*>(objekt);
   if (knopf != nullptr && (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter)) {
     knopf->click();
     return true;
   }
-  return false;
+  if (qobject_cast<QRadioButton*>(objekt) == nullptr) return false;
+  switch (taste.key()) {
+    case Qt::Key_Up:
+      formular_.pfeiltaste(Pfeil::hoch);
+      return true;
+    case Qt::Key_Down:
+      formular_.pfeiltaste(Pfeil::runter);
+      return true;
+    case Qt::Key_Left:
+      formular_.pfeiltaste(Pfeil::links);
+      return true;
+    case Qt::Key_Right:
+      formular_.pfeiltaste(Pfeil::rechts);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The field, button or radio button at a point of the client area, if any.

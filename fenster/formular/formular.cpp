@@ -170,6 +170,23 @@ void Formular::item_gewaehlt(int index) {
   if (!angenommen) ui_.item_waehlen(gewaehlt_);
 }
 
+void Formular::pfeiltaste(Pfeil pfeil) {
+  ereignis([this, pfeil] {
+    const std::optional<Bedienelement> fokus = ui_.fokus();
+    const auto* item = fokus ? std::get_if<Ausgangsitem>(&*fokus) : nullptr;
+    if (item == nullptr) return;
+    const bool zurueck = pfeil == Pfeil::hoch || pfeil == Pfeil::links;
+    const int neu = (item->index + (zurueck ? anzahl_ausgangsitems - 1 : 1)) % anzahl_ausgangsitems;
+    ui_.item_waehlen(neu);
+    ui_.fokus_geben(Ausgangsitem{neu}, Fokusart::tastatur);
+    // The focus may have stood on an item the user pressed without choosing
+    // it; the next one can then be the selected one.
+    if (neu == gewaehlt_) return;
+    gewaehlt_ = neu;
+    RG_Ua();
+  });
+}
+
 void Formular::fokus_verloren(Feld feld) {
   ereignis([this, feld] {
     if (ext_exit(feld) == Uebernahme::angenommen) alles_zeichnen();

@@ -10,6 +10,9 @@
 #include "fenster/formular/fokusreihe.h"
 #include "fenster/formular/oberflaeche.h"
 
+// The arrow keys in the output choice.
+enum class Pfeil { hoch, runter, links, rechts };
+
 // The rules of the main window, free of any toolkit: the focus order and its
 // moves, the take-over of an entry field when it is left, the refusal of a
 // bad text, the handlers of the buttons and the output choice, the one-time
@@ -49,6 +52,10 @@ class Formular {
   // selected already; when the form does not take the choice, it shows the
   // selected item again.
   void item_gewaehlt(int index);
+  // An arrow key on an item of the output choice: Up and Left choose the
+  // previous item, Down and Right the next, in the order of the items and
+  // wrapping round; the chosen item takes the focus.
+  void pfeiltaste(Pfeil pfeil);
   // A field lost the focus to a mouse press that reached its control without
   // passing mausdruck (a toolkit may replay the press that closed a popup).
   // The field is taken over now; a refusal takes the focus back.

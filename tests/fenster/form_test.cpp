@@ -387,6 +387,26 @@ TEST_F(Formtest, AusgangswahlZeichnetNurBeiEinerAenderung) {
   EXPECT_EQ(fokusname(), "RG_Ua_Wahl_4");
 }
 
+// The arrow keys follow the order of the items, not their places on the
+// screen: Down from "UA = U R3 " goes to "UA = U L ", Right to it too.
+TEST_F(Formtest, PfeiltastenInDerAusgangswahlFolgenDerReihenfolge) {
+  element("RG_Ua_Wahl_2")->setFocus(Qt::TabFocusReason);
+  const std::pair<Qt::Key, const char*> schritte[] = {
+      {Qt::Key_Down, "RG_Ua_Wahl_3"}, {Qt::Key_Right, "RG_Ua_Wahl_4"},
+      {Qt::Key_Down, "RG_Ua_Wahl_0"}, {Qt::Key_Up, "RG_Ua_Wahl_4"},
+      {Qt::Key_Left, "RG_Ua_Wahl_3"},
+  };
+  for (const auto& [taste_, ziel] : schritte) {
+    SCOPED_TRACE(ziel);
+    const int vorher = form->zeichenlaeufe_vollendet();
+    taste(taste_);
+    EXPECT_EQ(fokusname(), ziel);
+    EXPECT_TRUE(static_cast<QRadioButton*>(element(ziel))->isChecked());
+    EXPECT_EQ(form->zustand().ua_wahl, QString(ziel).back().digitValue() + 1);
+    EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 1);
+  }
+}
+
 TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
   element("Bende")->setFocus(Qt::OtherFocusReason);
   const int vorher = form->zeichenlaeufe_vollendet();

@@ -259,6 +259,38 @@ TEST_P(Formulartest, AusgangswahlZeichnetNurBeiEinerAenderung) {
   EXPECT_EQ(ui.item, 4);
 }
 
+// Up and Left go to the previous item, Down and Right to the next, in the
+// order of the items and round; each choice takes the focus and redraws.
+TEST_P(Formulartest, PfeiltastenWaehlenDasVorigeOderNaechsteItem) {
+  ui.fokusziel = Ausgangsitem{2};
+  struct Schritt {
+    Pfeil pfeil;
+    int item;
+    const char* knopftext;
+  };
+  const Schritt schritte[] = {
+      {Pfeil::runter, 3, "U L  anzeigen"},  {Pfeil::rechts, 4, "U C  anzeigen"},
+      {Pfeil::runter, 0, "U R1  anzeigen"}, {Pfeil::hoch, 4, "U C  anzeigen"},
+      {Pfeil::links, 3, "U L  anzeigen"},   {Pfeil::hoch, 2, "U R3  anzeigen"},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.item);
+    const int vorher = vollendet();
+    form.pfeiltaste(s.pfeil);
+    EXPECT_EQ(ui.item, s.item);
+    EXPECT_EQ(form.gewaehltes_item(), s.item);
+    EXPECT_EQ(name(ui.fokusziel), elementname(Ausgangsitem{s.item}));
+    EXPECT_EQ(z.ua_wahl, s.item + 1);
+    EXPECT_EQ(ui.aufschriften[Aufschrift::B_ua], s.knopftext);
+    EXPECT_EQ(vollendet(), vorher + 1);
+  }
+  // Elsewhere the arrow keys do nothing.
+  fokus_auf(Feld::EA1);
+  form.pfeiltaste(Pfeil::runter);
+  EXPECT_EQ(form.gewaehltes_item(), 2);
+  EXPECT_EQ(name(ui.fokusziel), "EA1");
+}
+
 TEST_P(Formulartest, UnzulaessigerTextHaeltKnopfUndItemAuf) {
   fokus_auf(Feld::EA2);
   ui.tippen("abc");
