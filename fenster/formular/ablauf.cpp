@@ -12,8 +12,10 @@ bool Ablauf::starten(Schritt schritt) {
 }
 
 void Ablauf::box(Box box, Schritt danach) {
-  // A step ends with its box; a second request would lose the first box.
+  // A step ends with its box. Should a step ask for a second one, the first
+  // stands, so that the user sees what went wrong first.
   assert(laeuft_ && !angefordert_);
+  if (angefordert_) return;
   angefordert_ = Anforderung{std::move(box), std::move(danach)};
 }
 

@@ -125,9 +125,10 @@ struct Verlassen {
   Feld feld;
   const char* text;
   Weg weg;
-  const char* ziel;     // focused afterwards
-  bool ziel_markiert;   // the target field's whole text selected
-  std::string meldung;  // empty: accepted
+  const char* ziel;                  // focused afterwards
+  bool ziel_markiert;                // the target field's whole text selected
+  std::string meldung;               // empty: accepted
+  const char* feldtext_danach = "";  // refused: the text the field keeps
 };
 
 // Leaving a field by each way: accepted, it is stored and redrawn and the
@@ -141,15 +142,17 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
       {Feld::E_c, "1e-3", Weg::enter, "RG_Ua_Wahl_2", false, ""},
       {Feld::E_w1, "314", Weg::enter, "Bende", false, ""},
       {Feld::EA2, "5", Weg::mausdruck, "E_r1", false, ""},
-      {Feld::EA1, "12 V", Weg::tab, "EA1", true, "Ihre Eingabe   12 V" + zeichen},
+      {Feld::EA1, "12 V", Weg::tab, "EA1", true, "Ihre Eingabe   12 V" + zeichen, "12 V"},
       {Feld::E_r2, "1,1E+999", Weg::shift_tab, "E_r2", true,
        "Ihre Eingabe   1.1E+999   liegt ausserhalb des zulässigen Wertebereiches!\r" +
-           std::string(23, ' ') + "-1.000E+999 <= Zahl <= 1.000E+999"},
+           std::string(23, ' ') + "-1.000E+999 <= Zahl <= 1.000E+999",
+       "1,1E+999"},
       {Feld::EP3, "1E+5000", Weg::enter, "EP3", true,
-       "Ihre Eingabe   1E+5000\rist keine zulässige Zahl!"},
+       "Ihre Eingabe   1E+5000\rist keine zulässige Zahl!", "1E+5000"},
       {Feld::E_f1, "0", Weg::mausdruck, "E_f1", true,
        "Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\r"
-       "f1   muss   positiv und ungleich Null sein!"},
+       "f1   muss   positiv und ungleich Null sein!",
+       "0.00000"},
   };
   for (const Verlassen& fall : faelle) {
     SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + fall.text);
@@ -182,6 +185,7 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
       EXPECT_EQ(parameter(z), vorher);
       EXPECT_EQ(laeufe(), laeufe_vorher);
       EXPECT_FALSE(druck_durch);
+      EXPECT_EQ(ui.text(fall.feld), fall.feldtext_danach);
     } else {
       EXPECT_EQ(ui.boxen.size(), boxen);
       EXPECT_NE(parameter(z), vorher);
@@ -366,6 +370,25 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
   EXPECT_EQ(ui.boxen.size(), 2u);
   EXPECT_EQ(z.R3, 5.0L);
   EXPECT_EQ(vollendet(), vorher + 1);
+}
+
+// A click into the focused field while it holds a refused text gives one
+// message: the click ends after the refused move forward, with the focus in
+// the field and its text selected.
+TEST_P(Formulartest, KlickInEinFeldMitUnzulaessigemTextMeldetEinmal) {
+  ui.klicken(Feld::E_f1);
+  ui.tippen("0");
+  const int vorher = laeufe();
+  ui.klicken(Feld::E_f1);
+  ok();
+  ASSERT_EQ(ui.boxen.size(), 1u);
+  EXPECT_EQ(ui.boxen[0].text,
+            "Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\r"
+            "f1   muss   positiv und ungleich Null sein!");
+  EXPECT_EQ(name(ui.fokusziel), "E_f1");
+  EXPECT_EQ(ui.markiert, Feld::E_f1);
+  EXPECT_EQ(ui.text(Feld::E_f1), "0.00000");
+  EXPECT_EQ(laeufe(), vorher);
 }
 
 // A click into a field whose redraw faults leaves the focus in that field
