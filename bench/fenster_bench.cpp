@@ -26,13 +26,19 @@ void neu_zeichnen(benchmark::State& state) {
 BENCHMARK(neu_zeichnen)->Name("alles_zeichnen");
 
 // A button acts only when it holds the focus, as after the user's press.
-void knopf_fokussieren(QPushButton* knopf) {
+// Pressed once before the timing, it must change the picture, so that the
+// figure never times a press that did nothing.
+bool knopf_bereit(QPushButton* knopf, void (TForm1::*druecken)()) {
   knopf->setFocus(Qt::MouseFocusReason);
+  fenster->formular().alles_zeichnen();
+  const QImage vorher = fenster->bild().copy();
+  (fenster->*druecken)();
+  return fenster->bild() != vorher;
 }
 
 void ausgangsansicht(benchmark::State& state) {
-  fenster->formular().alles_zeichnen();
-  knopf_fokussieren(fenster->steuerelemente().B_ua);
+  if (!knopf_bereit(fenster->steuerelemente().B_ua, &TForm1::B_uaClick))
+    state.SkipWithError("UA anzeigen zeichnet nichts");
   for (auto _ : state) {
     fenster->B_uaClick();
     fenster->repaint();
@@ -41,7 +47,8 @@ void ausgangsansicht(benchmark::State& state) {
 BENCHMARK(ausgangsansicht)->Name("ua_anz");
 
 void frequenzgang(benchmark::State& state) {
-  knopf_fokussieren(fenster->steuerelemente().Button1);
+  if (!knopf_bereit(fenster->steuerelemente().Button1, &TForm1::uefkt_anz))
+    state.SkipWithError("Frequenzgang zeichnet nichts");
   for (auto _ : state) {
     fenster->uefkt_anz();
     fenster->repaint();

@@ -63,15 +63,11 @@ class Formular {
   // The user closed the open box.
   void box_beantwortet();
 
-  // --- Routines of the handlers; they throw Gleitkommafehler. ---
-
-  // The palette and window colour of the scheme that zustand.invertiert selects.
-  void farbschema_setzen();
   // The redraw cycle: clears the surface, draws the input view, computes the
-  // transfer function of the selected output and sets the output button's caption.
+  // transfer function of the selected output and sets the output button's
+  // caption. A routine of the handlers, not an event: it throws
+  // Gleitkommafehler, and the caller shows the picture.
   void alles_zeichnen();
-  // The redraw cycle followed by the frequency-response view.
-  void frequenzgang_anz();
 
   bool aktiviert() const { return aktiviert_; }
   bool box_offen() const { return ablauf_.box_offen(); }
@@ -88,13 +84,17 @@ class Formular {
   bool ereignis(std::function<void()> handler);
   Ablauf::Schritt schritt(std::function<void()> handler);
 
+  // The handlers the events run, and the routines only they use.
   void FormActivate();
   void BendeClick();
   void BinvertierClick();
   void RG_Ua();
   void uefkt_anz();
   void B_uaClick();
-
+  // The palette and window colour of the scheme that zustand.invertiert selects.
+  void farbschema_setzen();
+  // The redraw cycle followed by the frequency-response view.
+  void frequenzgang_anz();
   void lage_setzen();
   std::optional<Feld> fokusfeld() const;
   Wechsel fokus_bewegen(Richtung richtung);
