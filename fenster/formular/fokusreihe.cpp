@@ -5,28 +5,17 @@
 #include <cstddef>
 
 std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item) {
-  using enum Feld;
-  return {EA0,
-          EA1,
-          EP1,
-          EA2,
-          EP2,
-          EA3,
-          EP3,
-          EA4,
-          EP4,
-          E_f1,
-          E_w1,
-          Knopf::Bende,
-          Knopf::Binvertier,
-          E_r1,
-          E_r2,
-          E_r3,
-          E_l,
-          E_c,
-          Ausgangsitem{gewaehltes_item},
-          Knopf::Button1,
-          Knopf::B_ua};
+  // The fields keep the order of Feld; the two buttons stand between w1 and R1.
+  const auto nach_w1 = alle_felder.begin() + static_cast<std::ptrdiff_t>(Feld::E_w1) + 1;
+  std::array<Bedienelement, 21> reihe;
+  auto stelle = std::copy(alle_felder.begin(), nach_w1, reihe.begin());
+  *stelle++ = Knopf::Bende;
+  *stelle++ = Knopf::Binvertier;
+  stelle = std::copy(nach_w1, alle_felder.end(), stelle);
+  *stelle++ = Ausgangsitem{gewaehltes_item};
+  *stelle++ = Knopf::Button1;
+  *stelle = Knopf::B_ua;
+  return reihe;
 }
 
 Bedienelement fokusnachbar(const std::optional<Bedienelement>& aktuell, int gewaehltes_item,

@@ -140,32 +140,35 @@ class ZufallsBedienung : public Formtest {
         form->zustand(), [this](Feld f) { return feld(f)->text().toStdString(); }, fokusfeld());
   }
 
+  Erwartung ausfuehren(bedienmodell::Aktion aktion) {
+    switch (aktion) {
+      case bedienmodell::Aktion::tippen:
+        tippen_zufaellig();
+        return {};
+      case bedienmodell::Aktion::taste:
+        return taste_zufaellig();
+      case bedienmodell::Aktion::feldklick:
+        return feld_klicken();
+      case bedienmodell::Aktion::knopfklick:
+        return knopf_klicken();
+      case bedienmodell::Aktion::pfeiltaste:  // not chosen for the window
+        break;
+    }
+    return {};
+  }
+
   void durchlauf(unsigned saat, int aktionen) {
     zufall.seed(saat);
-    std::uniform_int_distribution<int> wahl(0, 9);
     for (int i = 0; i < aktionen && !HasFatalFailure(); ++i) {
       const int begonnen = form->zeichenlaeufe_begonnen();
       const int vollendet = form->zeichenlaeufe_vollendet();
       Boxbeantworter antwort;
-      Erwartung e;
-      const int a = wahl(zufall);
-      std::string name;
-      if (a < 3) {
-        name = "tippen";
-        tippen_zufaellig();
-      } else if (a < 6) {
-        name = "Taste";
-        e = taste_zufaellig();
-      } else if (a < 8) {
-        name = "Feldklick";
-        e = feld_klicken();
-      } else {
-        name = "Knopfklick";
-        e = knopf_klicken();
-      }
+      const bedienmodell::Aktion aktion = bedienmodell::aktion_waehlen(zufall, false);
+      const Erwartung e = ausfuehren(aktion);
       fokus();  // the window active again after any box
       pruefen(e, antwort, begonnen, vollendet,
-              "Saat " + std::to_string(saat) + ", Aktion " + std::to_string(i) + ": " + name);
+              "Saat " + std::to_string(saat) + ", Aktion " + std::to_string(i) + ": " +
+                  bedienmodell::aktionsname(aktion));
     }
   }
 

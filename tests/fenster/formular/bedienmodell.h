@@ -127,6 +127,25 @@ inline std::string zufallstext(std::mt19937& zufall) {
   return t;
 }
 
+// The user's next action: typing 3 times in 10, Tab, Shift+Tab or Enter 3 in
+// 10, a click into a field 2 in 10, on a button or item 2 in 10; with arrow
+// keys, those come once in 11 actions.
+enum class Aktion { tippen, taste, feldklick, knopfklick, pfeiltaste };
+
+inline Aktion aktion_waehlen(std::mt19937& zufall, bool mit_pfeiltasten) {
+  const int a = std::uniform_int_distribution<int>(0, mit_pfeiltasten ? 10 : 9)(zufall);
+  if (a < 3) return Aktion::tippen;
+  if (a < 6) return Aktion::taste;
+  if (a < 8) return Aktion::feldklick;
+  if (a < 10) return Aktion::knopfklick;
+  return Aktion::pfeiltaste;
+}
+
+inline std::string aktionsname(Aktion a) {
+  static const char* const namen[] = {"tippen", "Taste", "Feldklick", "Knopfklick", "Pfeiltaste"};
+  return namen[static_cast<int>(a)];
+}
+
 // What one action is expected to do.
 struct Erwartung {
   std::vector<std::string> meldungen;  // "Fehler" messages in order, "\r" between the lines

@@ -141,33 +141,32 @@ class ZufallsFormular : public ::testing::TestWithParam<std::tuple<unsigned, Ant
           z, [this](Feld f) { return ui.text(f); }, fokusfeld());
   }
 
+  Erwartung ausfuehren(bedienmodell::Aktion aktion) {
+    switch (aktion) {
+      case bedienmodell::Aktion::tippen:
+        tippen_zufaellig();
+        return {};
+      case bedienmodell::Aktion::taste:
+        return taste_zufaellig();
+      case bedienmodell::Aktion::feldklick:
+        return feld_klicken();
+      case bedienmodell::Aktion::knopfklick:
+        return knopf_klicken();
+      case bedienmodell::Aktion::pfeiltaste:
+        return pfeil_zufaellig();
+    }
+    return {};
+  }
+
   void durchlauf(int aktionen) {
     zufall.seed(std::get<0>(GetParam()));
-    std::uniform_int_distribution<int> wahl(0, 10);
     for (int i = 0; i < aktionen && !HasFatalFailure(); ++i) {
       const std::size_t boxen = ui.boxen.size();
       const int begonnen = form.zeichenlaeufe_begonnen();
       const int vollendet = form.zeichenlaeufe_vollendet();
-      Erwartung e;
-      const int a = wahl(zufall);
-      std::string name;
-      if (a < 3) {
-        name = "tippen";
-        tippen_zufaellig();
-      } else if (a < 6) {
-        name = "Taste";
-        e = taste_zufaellig();
-      } else if (a < 8) {
-        name = "Feldklick";
-        e = feld_klicken();
-      } else if (a < 10) {
-        name = "Knopfklick";
-        e = knopf_klicken();
-      } else {
-        name = "Pfeiltaste";
-        e = pfeil_zufaellig();
-      }
-      SCOPED_TRACE("Aktion " + std::to_string(i) + ": " + name);
+      const bedienmodell::Aktion aktion = bedienmodell::aktion_waehlen(zufall, true);
+      const Erwartung e = ausfuehren(aktion);
+      SCOPED_TRACE("Aktion " + std::to_string(i) + ": " + bedienmodell::aktionsname(aktion));
       pruefen(e, boxen, begonnen, vollendet);
     }
   }
