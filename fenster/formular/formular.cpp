@@ -37,9 +37,10 @@ bool Formular::ereignis(std::function<void()> handler) {
 
 // One step of a handler. Whatever it drew is shown when it ends. A fault
 // ends it: the picture shows what was drawn up to the fault, and the fault
-// box follows with the fault's text and a
-// point. Gleitkommafehler brings its German text; any other exception is
-// reported the same way rather than leaving the front-end's event loop.
+// box follows with the fault's text and a point, then what the handler set
+// to follow a fault. Gleitkommafehler brings its German text; any other
+// exception is reported the same way rather than leaving the front-end's
+// event loop.
 Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
   return [this, handler = std::move(handler)] {
     nach_fehler_ = nullptr;
@@ -74,8 +75,9 @@ void Formular::aktivieren() {
 void Formular::FormActivate() {
   ui_.titel_setzen(programmtitel());
   farbschema_setzen();
-  // Every number text has "." as its decimal separator whatever the locale:
-  // the number texts are built from digits alone, so nothing is set here.
+  // Every number text has "." as its decimal separator whatever the locale,
+  // since the number texts take only digits from the C library; nothing
+  // needs setting here.
   ui_.aussengroesse_setzen(aussengroesse_fenster);
   lage_setzen();
   for (const auto& [aufschrift, text] : aktivierungsaufschriften())

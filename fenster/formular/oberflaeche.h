@@ -38,7 +38,7 @@ struct Groesse {
 // What a front-end supplies to the form: its controls, the two boxes, the
 // window and a place to show the picture. The form decides everything and
 // acts only through these calls; the front-end reports the user's actions to
-// the form and answers nothing on its own. Writing a control here starts no
+// the form and decides nothing itself. Writing a control here starts no
 // event: setting a text, a caption, the focus or the selected item never
 // comes back to the form as the user's action.
 //
