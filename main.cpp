@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
   TForm1 fenster;
-  Form1 = &fenster;
   fenster.show();
   return anwendung.exec();
 }

@@ -19,14 +19,26 @@ TForm1* fenster = nullptr;
 
 void neu_zeichnen(benchmark::State& state) {
   for (auto _ : state) {
-    fenster->alles_zeichnen();
+    fenster->formular().alles_zeichnen();
     fenster->repaint();
   }
 }
 BENCHMARK(neu_zeichnen)->Name("alles_zeichnen");
 
+// A button acts only when it holds the focus, as after the user's press.
+// Pressed once before the timing, it must change the picture, so that the
+// figure never times a press that did nothing.
+bool knopf_bereit(QPushButton* knopf, void (TForm1::*druecken)()) {
+  knopf->setFocus(Qt::MouseFocusReason);
+  fenster->formular().alles_zeichnen();
+  const QImage vorher = fenster->bild().copy();
+  (fenster->*druecken)();
+  return fenster->bild() != vorher;
+}
+
 void ausgangsansicht(benchmark::State& state) {
-  fenster->alles_zeichnen();
+  if (!knopf_bereit(fenster->steuerelemente().B_ua, &TForm1::B_uaClick))
+    state.SkipWithError("UA anzeigen zeichnet nichts");
   for (auto _ : state) {
     fenster->B_uaClick();
     fenster->repaint();
@@ -35,6 +47,8 @@ void ausgangsansicht(benchmark::State& state) {
 BENCHMARK(ausgangsansicht)->Name("ua_anz");
 
 void frequenzgang(benchmark::State& state) {
+  if (!knopf_bereit(fenster->steuerelemente().Button1, &TForm1::uefkt_anz))
+    state.SkipWithError("Frequenzgang zeichnet nichts");
   for (auto _ : state) {
     fenster->uefkt_anz();
     fenster->repaint();
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
   TForm1 form;
-  Form1 = fenster = &form;
+  fenster = &form;
   form.show();
   if (!QTest::qWaitForWindowActive(&form) || !form.aktiviert()) return 1;
   benchmark::Initialize(&argc, argv);

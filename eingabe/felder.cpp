@@ -1,39 +1,66 @@
 #include "eingabe/felder.h"
 
+#include <cstddef>
+
+namespace {
+
+using enum Vorzeichenregel;
+
+constexpr std::string_view spannung = "P_U";
+constexpr std::string_view bauteile = "Panel8";
+
+// The parameters the fields write.
+template <std::size_t i>
+long double& amplitude(Schaltungszustand& z) {
+  return z.A[i];
+}
+template <std::size_t i>
+long double& phase(Schaltungszustand& z) {
+  return z.Phi[i];
+}
+template <long double Schaltungszustand::*parameter>
+long double& wert(Schaltungszustand& z) {
+  return z.*parameter;
+}
+
+// One row per field, in the order of the enumeration. The amplitudes A[1..4]
+// and every component store magnitudes; the DC part and the phases keep
+// their sign. E_f1 and E_w1 write the fundamental they name; the take-over
+// derives the other one.
+// clang-format off
+constexpr std::array<Feldbeschreibung, 16> tabelle{{
+    {Feld::EA0,  "EA0",  behalten, amplitude<0>,                  "A0: Gleichanteil der Eingangsspannung in Volt",      {spannung, 55, 64,  105, 24}},
+    {Feld::EA1,  "EA1",  betrag,   amplitude<1>,                  "A1: Amplitude der 1. Oberschwingung in Volt",        {spannung, 55, 115, 105, 24}},
+    {Feld::EP1,  "EP1",  behalten, phase<1>,                      "Phi 1: Phasenwinkel der 1. Oberschwingung in Grad",  {spannung, 55, 136, 105, 24}},
+    {Feld::EA2,  "EA2",  betrag,   amplitude<2>,                  "A2: Amplitude der 2. Oberschwingung in Volt",        {spannung, 55, 188, 105, 24}},
+    {Feld::EP2,  "EP2",  behalten, phase<2>,                      "Phi 2: Phasenwinkel der 2. Oberschwingung in Grad",  {spannung, 55, 209, 105, 24}},
+    {Feld::EA3,  "EA3",  betrag,   amplitude<3>,                  "A3: Amplitude der 3. Oberschwingung in Volt",        {spannung, 55, 259, 105, 24}},
+    {Feld::EP3,  "EP3",  behalten, phase<3>,                      "Phi 3: Phasenwinkel der 3. Oberschwingung in Grad",  {spannung, 55, 280, 105, 24}},
+    {Feld::EA4,  "EA4",  betrag,   amplitude<4>,                  "A4: Amplitude der 4. Oberschwingung in Volt",        {spannung, 55, 330, 105, 24}},
+    {Feld::EP4,  "EP4",  behalten, phase<4>,                      "Phi 4: Phasenwinkel der 4. Oberschwingung in Grad",  {spannung, 55, 351, 105, 24}},
+    {Feld::E_f1, "E_f1", betrag,   wert<&Schaltungszustand::f1>,  "f1: Grundfrequenz in Hertz",                         {spannung, 56, 405, 105, 24}},
+    {Feld::E_w1, "E_w1", betrag,   wert<&Schaltungszustand::w1>,  "w1: Grundkreisfrequenz in 1 pro Sekunde",            {spannung, 56, 429, 105, 24}},
+    {Feld::E_r1, "E_r1", betrag,   wert<&Schaltungszustand::R1>,  "R1: Widerstand R1 in Ohm",                           {bauteile, 55, 5,   105, 24}},
+    {Feld::E_r2, "E_r2", betrag,   wert<&Schaltungszustand::R2>,  "R2: Widerstand R2 in Ohm",                           {bauteile, 55, 26,  105, 24}},
+    {Feld::E_r3, "E_r3", betrag,   wert<&Schaltungszustand::R3>,  "R3: Widerstand R3 in Ohm",                           {bauteile, 55, 47,  105, 24}},
+    {Feld::E_l,  "E_l",  betrag,   wert<&Schaltungszustand::L>,   "L: Induktivität in Henry",                           {bauteile, 55, 68,  105, 24}},
+    {Feld::E_c,  "E_c",  betrag,   wert<&Schaltungszustand::C>,   "C: Kapazität in Farad",                              {bauteile, 55, 89,  105, 24}},
+}};
+// clang-format on
+
+constexpr bool in_der_reihenfolge_der_felder() {
+  for (std::size_t i = 0; i < tabelle.size(); ++i)
+    if (tabelle[i].feld != alle_felder[i]) return false;
+  return true;
+}
+static_assert(in_der_reihenfolge_der_felder(), "the field table follows the Feld enumeration");
+
+}  // namespace
+
+const Feldbeschreibung& feldbeschreibung(Feld feld) {
+  return tabelle.at(static_cast<std::size_t>(feld));
+}
+
 std::string_view feld_name(Feld feld) {
-  switch (feld) {
-    case Feld::EA0:
-      return "EA0";
-    case Feld::EA1:
-      return "EA1";
-    case Feld::EP1:
-      return "EP1";
-    case Feld::EA2:
-      return "EA2";
-    case Feld::EP2:
-      return "EP2";
-    case Feld::EA3:
-      return "EA3";
-    case Feld::EP3:
-      return "EP3";
-    case Feld::EA4:
-      return "EA4";
-    case Feld::EP4:
-      return "EP4";
-    case Feld::E_f1:
-      return "E_f1";
-    case Feld::E_w1:
-      return "E_w1";
-    case Feld::E_r1:
-      return "E_r1";
-    case Feld::E_r2:
-      return "E_r2";
-    case Feld::E_r3:
-      return "E_r3";
-    case Feld::E_l:
-      return "E_l";
-    case Feld::E_c:
-      return "E_c";
-  }
-  return "";
+  return feldbeschreibung(feld).name;
 }

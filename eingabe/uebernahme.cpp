@@ -9,54 +9,6 @@
 
 namespace {
 
-// How a field stores the number it read.
-enum class Vorzeichenregel { behalten, betrag };
-
-// The parameter a field writes and how it treats the sign.
-struct Feldziel {
-  long double* parameter;
-  Vorzeichenregel regel;
-};
-
-Feldziel feldziel(Feld feld, Schaltungszustand& z) {
-  using enum Vorzeichenregel;
-  switch (feld) {
-    case Feld::EA0:
-      return {&z.A[0], behalten};
-    case Feld::EA1:
-      return {&z.A[1], betrag};
-    case Feld::EA2:
-      return {&z.A[2], betrag};
-    case Feld::EA3:
-      return {&z.A[3], betrag};
-    case Feld::EA4:
-      return {&z.A[4], betrag};
-    case Feld::EP1:
-      return {&z.Phi[1], behalten};
-    case Feld::EP2:
-      return {&z.Phi[2], behalten};
-    case Feld::EP3:
-      return {&z.Phi[3], behalten};
-    case Feld::EP4:
-      return {&z.Phi[4], behalten};
-    case Feld::E_f1:
-      return {&z.f1, betrag};
-    case Feld::E_w1:
-      return {&z.w1, betrag};
-    case Feld::E_r1:
-      return {&z.R1, betrag};
-    case Feld::E_r2:
-      return {&z.R2, betrag};
-    case Feld::E_r3:
-      return {&z.R3, betrag};
-    case Feld::E_l:
-      return {&z.L, betrag};
-    case Feld::E_c:
-      return {&z.C, betrag};
-  }
-  return {&z.A[0], behalten};
-}
-
 bool ist_grundfrequenz(Feld feld) {
   return feld == Feld::E_f1 || feld == Feld::E_w1;
 }
@@ -116,9 +68,11 @@ void andere_grundfrequenz_setzen(Feld feld, Schaltungszustand& z) {
   if (feld == Feld::E_w1) z.f1 = z.w1 / 2.0L / PI_ERW;
 }
 
+// Stores into the field's parameter by the field table's sign rule.
 void speichern(Feld feld, long double wert, Schaltungszustand& z) {
-  const Feldziel ziel = feldziel(feld, z);
-  *ziel.parameter = ziel.regel == Vorzeichenregel::betrag ? std::fabs(wert) : wert;
+  const Feldbeschreibung& beschreibung = feldbeschreibung(feld);
+  beschreibung.parameter(z) =
+      beschreibung.regel == Vorzeichenregel::betrag ? std::fabs(wert) : wert;
   andere_grundfrequenz_setzen(feld, z);
 }
 

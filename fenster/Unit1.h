@@ -3,67 +3,55 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "analyse/zustand.h"
 #include "eingabe/felder.h"
-#include "fenster/ansichten/anzeigefelder.h"
+#include "fenster/formular/formular.h"
+#include "fenster/formular/oberflaeche.h"
 #include "fenster/leinwand_qt.h"
 #include "fenster/steuerelemente.h"
 
-class Eingabefeld;
-
-// The main window: owns the one Schaltungszustand and the drawing surface,
-// creates the controls, runs the event handlers, the colour scheme and the
-// redraw cycle, and takes entry fields over when the focus leaves them. It
-// computes nothing itself (the analysis and the entry code do) and draws
-// only through the views and the canvas.
-class TForm1 : public QWidget, public Anzeigefelder {
+// The main window on Qt: owns the one Schaltungszustand and the drawing
+// surface, creates the controls and forwards Qt's events to the form's rules
+// (Formular), which act back through the controls, the message boxes and the
+// canvas. It decides nothing itself beyond what Qt needs: which control a
+// mouse press is aimed at, and that a control which does not hold the focus
+// ignores a press.
+class TForm1 : public QWidget, private Oberflaeche {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
 
   // The window title, also the title of the fault box.
   static QString programmtitel();
 
-  // Event handlers. Each one reports a fault that arises inside it in the
-  // fault box and ends there; none lets an exception out.
+  // Qt's events, forwarded to the form under the names of the handlers they
+  // start: the window's activation, a click on each button (which acts only
+  // when the button holds the focus), a newly chosen item of the output
+  // choice, and per field Enter, the click and the loss of the focus to a
+  // press that did not pass the window.
   void FormActivate();
   void BendeClick();
   void BinvertierClick();
-  void RG_Ua();
   void uefkt_anz();
   void B_uaClick();
+  void RG_Ua(int index);
   void ext_key(Feld feld);
   void click_focus(Feld feld);
+  void ext_exit(Feld feld);
 
-  // The colour scheme that zustand().invertiert selects: palette, window
-  // colour, canvas pen and font colour.
-  void farbschema_setzen();
-  // The redraw cycle: clears the surface and draws the input view, then
-  // computes the transfer function of the selected output. Throws
-  // Gleitkommafehler; the handlers report it.
-  void alles_zeichnen();
-  // The redraw cycle followed by the frequency-response view.
-  void frequenzgang_anz();
-
-  // Anzeigefelder: what the input view writes into the controls.
-  void feld_text(Feld feld, const std::string& text) override;
-  void feld_farbe(Feld feld, Farbe farbe) override;
-  void label_text(Wertlabel label, const std::string& text) override;
-  Farbe inaktiv_farbe() const override;
+  Formular& formular() { return formular_; }
 
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
   const Schaltungszustand& zustand() const { return zustand_; }
   const QImage& bild() const { return leinwand_.bild(); }
   const Steuerelemente& steuerelemente() const { return s_; }
-  Farbe fensterfarbe_aktuell() const { return fensterfarbe_; }
-  int zeichenlaeufe_begonnen() const { return zeichenlaeufe_begonnen_; }
-  int zeichenlaeufe_vollendet() const { return zeichenlaeufe_vollendet_; }
-  bool aktiviert() const { return aktiviert_; }
+  Farbe fensterfarbe_aktuell() const { return formular_.fensterfarbe(); }
+  int zeichenlaeufe_begonnen() const { return formular_.zeichenlaeufe_begonnen(); }
+  int zeichenlaeufe_vollendet() const { return formular_.zeichenlaeufe_vollendet(); }
+  bool aktiviert() const { return formular_.aktiviert(); }
 
  protected:
   bool event(QEvent* ereignis) override;
@@ -73,43 +61,36 @@ class TForm1 : public QWidget, public Anzeigefelder {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  enum class Richtung { vorwaerts, rueckwaerts };
-  enum class Uebernahmeausgang { angenommen, abgelehnt };
-  enum class Fokuswechsel { erfolgt, verweigert };
-
   void ereignisse_verbinden();
-  bool ausfuehren(const std::function<void()>& handler);
-  void fehler_melden(const QString& text);
+  std::optional<Bedienelement> bedienelement_unter(QPoint punkt) const;
+  bool steuertaste(QObject* objekt, const QKeyEvent& taste);
 
-  void aussengroesse_setzen(int breite, int hoehe);
-  void lage_setzen();
-  void aktivierungstexte_setzen();
-
-  QWidget* gewaehltes_item() const;
-  std::vector<QWidget*> fokusreihenfolge() const;
-  QWidget* fokusnachbar(Richtung richtung) const;
-  std::optional<Feld> fokusfeld() const;
-  QWidget* bedienelement_unter(QPoint punkt) const;
-  Fokuswechsel fokus_bewegen(Richtung richtung);
-  Fokuswechsel fokus_setzen(QWidget* ziel, Qt::FocusReason grund);
-  Uebernahmeausgang ext_exit(Feld feld);
-  Uebernahmeausgang eingabe_uebernehmen(Feld feld);
-  bool mausdruck_abfangen(QPoint punkt);
-  void fokusverlust_pruefen(Eingabefeld* feld, Qt::FocusReason grund);
+  // Oberflaeche: the controls, boxes, window and picture as the form uses them.
+  void feld_text(Feld feld, const std::string& text) override;
+  void feld_farbe(Feld feld, Farbe farbe) override;
+  void label_text(Wertlabel label, const std::string& text) override;
+  Farbe inaktiv_farbe() const override;
+  std::string feldtext(Feld feld) const override;
+  std::optional<Bedienelement> fokus() const override;
+  void fokus_geben(const Bedienelement& ziel, Fokusart art) override;
+  void text_markieren(Feld feld) override;
+  void item_waehlen(int index) override;
+  void aufschrift_setzen(Aufschrift aufschrift, const std::string& text) override;
+  void titel_setzen(const std::string& titel) override;
+  void aussengroesse_setzen(Groesse groesse) override;
+  Groesse aussengroesse() const override;
+  std::optional<Groesse> bildschirmgroesse() const override;
+  void lage_setzen(Fensterlage lage) override;
+  void bild_zeigen() override;
+  void box_zeigen(const Box& box) override;
+  void schliessen() override;
 
   Schaltungszustand zustand_;
   LeinwandQt leinwand_;
-  Farbe fensterfarbe_;
   Steuerelemente s_;
-  bool aktiviert_ = false;
+  Formular formular_;
   bool fensterfilter_gesetzt_ = false;
-  // Set while the window moves the focus itself after taking a field over.
+  // Set while the form moves the focus itself, so that a field losing it
+  // then is not taken for a field left by a stray press.
   bool eigener_fokuswechsel_ = false;
-  // Depth of running handlers: a handler called from inside another one lets
-  // a fault through to the outer one, which ends as a whole.
-  int handlertiefe_ = 0;
-  int zeichenlaeufe_begonnen_ = 0;
-  int zeichenlaeufe_vollendet_ = 0;
 };
-
-extern TForm1* Form1;

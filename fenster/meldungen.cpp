@@ -4,28 +4,16 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace {
-
-void zeigen(QWidget* eltern, const QString& titel, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
-  box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  box.exec();
+void meldung_zeigen(QWidget* eltern, const Box& box) {
+  // A label breaks the line at a line feed, not at a carriage return.
+  QString text = QString::fromStdString(box.text);
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox meldung(QMessageBox::Critical, QString::fromStdString(box.titel), text,
+                      QMessageBox::Ok, eltern);
+  meldung.setTextFormat(Qt::PlainText);
+  meldung.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  meldung.exec();
   // Give the window its activation back: without a window manager nobody
   // else does, and the keyboard would stay with no window.
   if (eltern != nullptr) eltern->window()->activateWindow();
-}
-
-}  // namespace
-
-void eingabefehler_zeigen(QWidget* eltern, const std::string& meldung) {
-  // The carriage return only separates the two lines; a label breaks the
-  // line at a line feed, so it is replaced for display.
-  QString text = QString::fromStdString(meldung);
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  zeigen(eltern, QStringLiteral("Fehler"), text);
-}
-
-void fehlerbox_zeigen(QWidget* eltern, const QString& titel, const QString& text) {
-  zeigen(eltern, titel, text + QLatin1Char('.'));
 }

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "fenster/beschriftung.h"
@@ -32,10 +35,30 @@ struct Beschreibung {
   int links, oben, breite, hoehe;
   QString text;
   Schriftwahl schrift = Schriftwahl::geerbt;
+  std::optional<Feld> feld = std::nullopt;  // the entry field a Feld row stands for
 };
 
 QString u8(const char* text) {
   return QString::fromUtf8(text);
+}
+
+QString u8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The row of an entry field, from the field table.
+Beschreibung feldzeile(Feld feld) {
+  const Feldbeschreibung& f = feldbeschreibung(feld);
+  const Feldplatz& p = f.platz;
+  return {.name = u8(f.name),
+          .art = Steuerart::Feld,
+          .eltern = u8(p.behaelter),
+          .links = p.links,
+          .oben = p.oben,
+          .breite = p.breite,
+          .hoehe = p.hoehe,
+          .text = {},
+          .feld = feld};
 }
 
 // A caption with a run of blanks in the middle, so that the run's length is
@@ -87,42 +110,42 @@ void eingangspanel(std::vector<Beschreibung>& t) {
   t.push_back({"Lu3", Label, p, 40, 40, 160, 16, u8("+ ... + A4·sin(4·w1·t+Phi_4)")});
   t.push_back({"Panel2", Panel, p, 3, 58, 212, 4, {}});
   t.push_back({"Lu4", Label, p, 24, 67, 149, 16, luecke("A0 =", 28, "V")});
-  t.push_back({"EA0", Feld, p, 55, 64, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EA0));
   t.push_back({"Lu5", Label, p, 8, 90, 166, 16, luecke("U0eff =", 29, "V")});
   t.push_back({"LU0eff", Wertlabel, p, 60, 90, 84, 16, {}});
   t.push_back({"Panel3", Panel, p, 3, 108, 212, 4, {}});
   t.push_back({"Lu6", Label, p, 24, 118, 149, 16, luecke("A1 =", 28, "V")});
-  t.push_back({"EA1", Feld, p, 55, 115, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EA1));
   t.push_back({"Lu8", Label, p, 16, 138, 150, 16, luecke("Phi_1 =", 25, "°")});
-  t.push_back({"EP1", Feld, p, 55, 136, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EP1));
   t.push_back({"LU7", Label, p, 8, 164, 170, 16, luecke("U1eff =", 29, "V ")});
   t.push_back({"LU1eff", Wertlabel, p, 60, 164, 84, 16, {}});
   t.push_back({"Panel4", Panel, p, 3, 181, 212, 4, {}});
   t.push_back({"Lu9", Label, p, 24, 191, 149, 16, luecke("A2 =", 28, "V")});
-  t.push_back({"EA2", Feld, p, 55, 188, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EA2));
   t.push_back({"Lu11", Label, p, 16, 211, 150, 16, luecke("Phi_2 =", 25, "°")});
-  t.push_back({"EP2", Feld, p, 55, 209, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EP2));
   t.push_back({"Lu10", Label, p, 8, 235, 162, 16, luecke("U2eff =", 28, "V")});
   t.push_back({"LU2eff", Wertlabel, p, 60, 235, 84, 16, {}});
   t.push_back({"Panel5", Panel, p, 3, 252, 212, 4, {}});
   t.push_back({"Lu12", Label, p, 24, 262, 149, 16, luecke("A3 =", 28, "V")});
-  t.push_back({"EA3", Feld, p, 55, 259, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EA3));
   t.push_back({"Lu14", Label, p, 16, 282, 150, 16, luecke("Phi_3 =", 25, "°")});
-  t.push_back({"EP3", Feld, p, 55, 280, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EP3));
   t.push_back({"Lu13", Label, p, 8, 306, 162, 16, luecke("U3eff =", 28, "V")});
   t.push_back({"LU3eff", Wertlabel, p, 60, 306, 84, 16, {}});
   t.push_back({"Panel6", Panel, p, 3, 323, 212, 4, {}});
   t.push_back({"Label1", Label, p, 24, 333, 149, 16, luecke("A4 =", 28, "V")});
-  t.push_back({"EA4", Feld, p, 55, 330, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EA4));
   t.push_back({"Lu15", Label, p, 16, 354, 150, 16, luecke("Phi_4 =", 25, "°")});
-  t.push_back({"EP4", Feld, p, 55, 351, 105, 24, {}});
+  t.push_back(feldzeile(Feld::EP4));
   t.push_back({"Label2", Label, p, 8, 377, 166, 16, luecke("U4eff =", 29, "V")});
   t.push_back({"Lu4eff", Wertlabel, p, 60, 377, 34, 16, {}});
   t.push_back({"Panel10", Panel, p, 3, 395, 212, 4, {}});
   t.push_back({"Label11", Label, p, 24, 408, 158, 16, luecke(" f1 =", 29, "Hz")});
-  t.push_back({"E_f1", Feld, p, 56, 405, 105, 24, {}});
+  t.push_back(feldzeile(Feld::E_f1));
   t.push_back({"Label12", Label, p, 24, 432, 172, 16, luecke("w1 =", 28, "1/sec")});
-  t.push_back({"E_w1", Feld, p, 56, 429, 105, 24, {}});
+  t.push_back(feldzeile(Feld::E_w1));
 }
 
 void bauelementpanel(std::vector<Beschreibung>& t) {
@@ -133,11 +156,11 @@ void bauelementpanel(std::vector<Beschreibung>& t) {
   t.push_back({"Label7", Label, p, 24, 50, 172, 16, luecke("R3 =", 39, "Ohm")});
   t.push_back({"Label8", Label, p, 24, 71, 191, 16, luecke("   L =", 39, "Henry    ")});
   t.push_back({"Label9", Label, p, 24, 92, 181, 16, luecke("   C =", 39, "Farad")});
-  t.push_back({"E_r1", Feld, p, 55, 5, 105, 24, {}});
-  t.push_back({"E_r2", Feld, p, 55, 26, 105, 24, {}});
-  t.push_back({"E_r3", Feld, p, 55, 47, 105, 24, {}});
-  t.push_back({"E_l", Feld, p, 55, 68, 105, 24, {}});
-  t.push_back({"E_c", Feld, p, 55, 89, 105, 24, {}});
+  t.push_back(feldzeile(Feld::E_r1));
+  t.push_back(feldzeile(Feld::E_r2));
+  t.push_back(feldzeile(Feld::E_r3));
+  t.push_back(feldzeile(Feld::E_l));
+  t.push_back(feldzeile(Feld::E_c));
 }
 
 // The whole control tree, containers before their contents.
@@ -203,23 +226,15 @@ void ua_items_anlegen(QGroupBox* gruppe, Steuerelemente& s) {
   s.ua_items[2]->setChecked(true);
 }
 
-QWidget* anlegen(const Beschreibung& b, QWidget* eltern, Steuerelemente& s) {
+QWidget* anlegen(const Beschreibung& b, QWidget* eltern) {
   switch (b.art) {
     case Steuerart::Panel:
       return panel_anlegen(eltern);
     case Steuerart::Label:
     case Steuerart::Wertlabel:
       return label_anlegen(eltern);
-    case Steuerart::Feld: {
-      for (Feld f : alle_felder) {
-        if (b.name == u8(feld_name(f).data())) {
-          auto* feld = new Eingabefeld(f, eltern);
-          s.felder[static_cast<std::size_t>(f)] = feld;
-          return feld;
-        }
-      }
-      return nullptr;
-    }
+    case Steuerart::Feld:
+      return new Eingabefeld(b.feld.value(), eltern);
     case Steuerart::Knopf: {
       auto* knopf = new QPushButton(eltern);
       knopf->setFocusPolicy(Qt::StrongFocus);
@@ -232,27 +247,7 @@ QWidget* anlegen(const Beschreibung& b, QWidget* eltern, Steuerelemente& s) {
       return gruppe;
     }
   }
-  return nullptr;
-}
-
-// Fills the typed pointers the form needs from the created controls.
-void merken(const Beschreibung& b, QWidget* w, Steuerelemente& s) {
-  const QString& n = b.name;
-  if (n == QLatin1String("P_U")) s.P_U = static_cast<QFrame*>(w);
-  if (n == QLatin1String("Lu1")) s.Lu1 = static_cast<Beschriftung*>(w);
-  if (n == QLatin1String("Lu2")) s.Lu2 = static_cast<Beschriftung*>(w);
-  if (n == QLatin1String("Lu3")) s.Lu3 = static_cast<Beschriftung*>(w);
-  static const char* const phasen[4] = {"Lu8", "Lu11", "Lu14", "Lu15"};
-  for (std::size_t i = 0; i < 4; ++i)
-    if (n == QLatin1String(phasen[i])) s.phasenlabel[i] = static_cast<Beschriftung*>(w);
-  static const char* const werte[5] = {"LU0eff", "LU1eff", "LU2eff", "LU3eff", "Lu4eff"};
-  for (std::size_t i = 0; i < 5; ++i)
-    if (n == QLatin1String(werte[i])) s.wertlabel[i] = static_cast<Beschriftung*>(w);
-  if (n == QLatin1String("Button1")) s.Button1 = static_cast<QPushButton*>(w);
-  if (n == QLatin1String("B_ua")) s.B_ua = static_cast<QPushButton*>(w);
-  if (n == QLatin1String("Binvertier")) s.Binvertier = static_cast<QPushButton*>(w);
-  if (n == QLatin1String("Bende")) s.Bende = static_cast<QPushButton*>(w);
-  if (n == QLatin1String("RG_Ua_Wahl")) s.RG_Ua_Wahl = static_cast<QGroupBox*>(w);
+  throw std::logic_error("Unbekannte Steuerart");
 }
 
 void text_setzen(const Beschreibung& b, QWidget* w) {
@@ -277,7 +272,62 @@ void text_setzen(const Beschreibung& b, QWidget* w) {
   }
 }
 
+// The created controls by name.
+using Angelegte = std::map<QString, QWidget*>;
+
+// The control of that name and kind; a name missing from the table or a
+// control of another kind is a fault of the table, reported at once.
+template <typename T>
+T* holen(const Angelegte& angelegt, const QString& name) {
+  const auto stelle = angelegt.find(name);
+  T* w = stelle == angelegt.end() ? nullptr : qobject_cast<T*>(stelle->second);
+  if (w == nullptr)
+    throw std::logic_error("Steuerelement fehlt oder hat die falsche Art: " + name.toStdString());
+  return w;
+}
+
+// Fills the typed pointers the form needs from the created controls.
+void merken(const Angelegte& angelegt, Steuerelemente& s) {
+  for (Feld f : alle_felder)
+    s.felder[static_cast<std::size_t>(f)] = holen<Eingabefeld>(angelegt, u8(feld_name(f)));
+  static const char* const werte[5] = {"LU0eff", "LU1eff", "LU2eff", "LU3eff", "Lu4eff"};
+  for (std::size_t i = 0; i < s.wertlabel.size(); ++i)
+    s.wertlabel[i] = holen<Beschriftung>(angelegt, u8(werte[i]));
+  static const char* const aufschriften[7] = {"Lu1", "Lu2", "Lu3", "Lu8", "Lu11", "Lu14", "Lu15"};
+  for (std::size_t i = 0; i < s.aufschriften.size(); ++i)
+    s.aufschriften[i] = holen<Beschriftung>(angelegt, u8(aufschriften[i]));
+  s.P_U = holen<QFrame>(angelegt, QStringLiteral("P_U"));
+  s.RG_Ua_Wahl = holen<QGroupBox>(angelegt, QStringLiteral("RG_Ua_Wahl"));
+  s.Button1 = holen<QPushButton>(angelegt, QStringLiteral("Button1"));
+  s.B_ua = holen<QPushButton>(angelegt, QStringLiteral("B_ua"));
+  s.Binvertier = holen<QPushButton>(angelegt, QStringLiteral("Binvertier"));
+  s.Bende = holen<QPushButton>(angelegt, QStringLiteral("Bende"));
+}
+
 }  // namespace
+
+QPushButton* Steuerelemente::knopf(Knopf k) const {
+  static constexpr QPushButton* Steuerelemente::*knoepfe[] = {
+      &Steuerelemente::Button1, &Steuerelemente::B_ua, &Steuerelemente::Binvertier,
+      &Steuerelemente::Bende};
+  return this->*knoepfe[static_cast<std::size_t>(k)];
+}
+
+QWidget* Steuerelemente::element(const Bedienelement& e) const {
+  if (const auto* f = std::get_if<Feld>(&e)) return feld(*f);
+  if (const auto* k = std::get_if<Knopf>(&e)) return knopf(*k);
+  return ua_items.at(static_cast<std::size_t>(std::get<Ausgangsitem>(e).index));
+}
+
+std::optional<Bedienelement> Steuerelemente::bedienelement(const QWidget* w) const {
+  for (Feld f : alle_felder)
+    if (feld(f) == w) return f;
+  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+    if (knopf(k) == w) return k;
+  for (std::size_t i = 0; i < ua_items.size(); ++i)
+    if (ua_items[i] == w) return Ausgangsitem{static_cast<int>(i)};
+  return std::nullopt;
+}
 
 void fensterschrift_setzen(QWidget* fenster) {
   fenster->setFont(schrift(Schriftwahl::arial11));
@@ -291,39 +341,22 @@ void labeltext_setzen(Beschriftung* label, const QString& text) {
 
 Steuerelemente steuerelemente_anlegen(QWidget* fenster) {
   Steuerelemente s;
-  std::vector<QWidget*> labels;
+  Angelegte angelegt;
   for (const Beschreibung& b : steuertabelle()) {
-    QWidget* eltern = b.eltern.isEmpty()
-                          ? fenster
-                          : fenster->findChild<QWidget*>(b.eltern, Qt::FindChildrenRecursively);
-    QWidget* w = anlegen(b, eltern, s);
+    QWidget* eltern = b.eltern.isEmpty() ? fenster : holen<QWidget>(angelegt, b.eltern);
+    QWidget* w = anlegen(b, eltern);
     w->setObjectName(b.name);
+    angelegt[b.name] = w;
     if (b.schrift != Schriftwahl::geerbt) w->setFont(schrift(b.schrift));
     if (auto* label = qobject_cast<Beschriftung*>(w))
       label->blankbreite_setzen(blankbreite_fuer(w->font()));
     // Geometry first, so that labels grow from their table width.
     w->setGeometry(b.links, b.oben, b.breite, b.hoehe);
     text_setzen(b, w);
-    merken(b, w, s);
     if (b.art == Steuerart::Radiogruppe) ua_items_anlegen(static_cast<QGroupBox*>(w), s);
   }
+  merken(angelegt, s);
   // Fields lie on the labels' runs of blanks and always stay above them.
   for (Eingabefeld* feld : s.felder) feld->raise();
   return s;
-}
-
-QString lu1_text() {
-  return u8("UE(t) = A0 + A1·sin(1·w1·t+Ø_1) +");
-}
-
-QString lu2_text() {
-  return u8("       + A2·sin(2·w1·t+Ø_2) + ");
-}
-
-QString lu3_text() {
-  return u8("+ ... + A4·sin(4·w1·t+Ø_4)");
-}
-
-QString phasenlabel_text(int harmonische) {
-  return luecke("Ø_", 0, "") + QString::number(harmonische) + luecke(" =", 28, "°");
 }

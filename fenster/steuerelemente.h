@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "eingabe/felder.h"
 #include "fenster/ansichten/anzeigefelder.h"
+#include "fenster/formular/bedienelement.h"
+#include "fenster/formular/oberflaeche.h"
 
 class QButtonGroup;
 class QFrame;
@@ -16,14 +19,12 @@ class Beschriftung;
 class Eingabefeld;
 
 // The controls of the main window that the form talks to after creation.
-// Every control also carries its name as Qt object name.
+// Every control also carries its name as Qt object name. Creation fills
+// every pointer or throws.
 struct Steuerelemente {
-  std::array<Eingabefeld*, 16> felder{};     // in the order of alle_felder
-  std::array<Beschriftung*, 5> wertlabel{};  // in the order of Wertlabel
-  Beschriftung* Lu1 = nullptr;
-  Beschriftung* Lu2 = nullptr;
-  Beschriftung* Lu3 = nullptr;
-  std::array<Beschriftung*, 4> phasenlabel{};  // Lu8, Lu11, Lu14, Lu15
+  std::array<Eingabefeld*, 16> felder{};        // in the order of alle_felder
+  std::array<Beschriftung*, 5> wertlabel{};     // in the order of Wertlabel
+  std::array<Beschriftung*, 7> aufschriften{};  // Lu1 to Lu15, in the order of Aufschrift
   QFrame* P_U = nullptr;
   QGroupBox* RG_Ua_Wahl = nullptr;
   QButtonGroup* ua_knoepfe = nullptr;  // ids 0..4 = item index
@@ -33,13 +34,20 @@ struct Steuerelemente {
   QPushButton* Binvertier = nullptr;
   QPushButton* Bende = nullptr;
 
-  Eingabefeld* feld(Feld f) const { return felder[static_cast<std::size_t>(f)]; }
-  Beschriftung* label(Wertlabel l) const { return wertlabel[static_cast<std::size_t>(l)]; }
+  Eingabefeld* feld(Feld f) const { return felder.at(static_cast<std::size_t>(f)); }
+  Beschriftung* label(Wertlabel l) const { return wertlabel.at(static_cast<std::size_t>(l)); }
+  QPushButton* knopf(Knopf k) const;
+  // The control that stands for a focusable control of the form, and back;
+  // a widget that is none of them gives nothing.
+  QWidget* element(const Bedienelement& e) const;
+  std::optional<Bedienelement> bedienelement(const QWidget* w) const;
 };
 
 // Creates every control of the window inside `fenster` from the control
-// table: name, kind, container, position, size, caption at creation and
-// font. Connects nothing; wiring the events is the form's work.
+// table (the fields' rows from the field table): name, kind, container,
+// position, size, caption at creation and font. Connects nothing; wiring the
+// events is the form's work. Throws std::logic_error when a control the form
+// needs is missing from the table.
 Steuerelemente steuerelemente_anlegen(QWidget* fenster);
 
 // The font of the window itself: 11 pixels "Arial".
@@ -48,9 +56,3 @@ void fensterschrift_setzen(QWidget* fenster);
 // A label caption that follows its text's width, as the labels of the window
 // grow with their captions; they never shrink below their table width.
 void labeltext_setzen(Beschriftung* label, const QString& text);
-
-// The captions the activation handler gives the formula and phase labels.
-QString lu1_text();
-QString lu2_text();
-QString lu3_text();
-QString phasenlabel_text(int harmonische);

@@ -10,34 +10,9 @@
 
 namespace {
 
-struct Zugangstext {
-  const char* name;
-  const char* beschreibung;
-};
-
 constexpr const char* feldhinweis =
     "Eingabefeld. Die Zahl wird beim Verlassen des Feldes übernommen; "
     "Komma oder Punkt trennen die Nachkommastellen.";
-
-// One row per field, in the order of the Feld enumeration.
-constexpr Zugangstext feldtexte[16] = {
-    {"A0: Gleichanteil der Eingangsspannung in Volt", feldhinweis},
-    {"A1: Amplitude der 1. Oberschwingung in Volt", feldhinweis},
-    {"Phi 1: Phasenwinkel der 1. Oberschwingung in Grad", feldhinweis},
-    {"A2: Amplitude der 2. Oberschwingung in Volt", feldhinweis},
-    {"Phi 2: Phasenwinkel der 2. Oberschwingung in Grad", feldhinweis},
-    {"A3: Amplitude der 3. Oberschwingung in Volt", feldhinweis},
-    {"Phi 3: Phasenwinkel der 3. Oberschwingung in Grad", feldhinweis},
-    {"A4: Amplitude der 4. Oberschwingung in Volt", feldhinweis},
-    {"Phi 4: Phasenwinkel der 4. Oberschwingung in Grad", feldhinweis},
-    {"f1: Grundfrequenz in Hertz", feldhinweis},
-    {"w1: Grundkreisfrequenz in 1 pro Sekunde", feldhinweis},
-    {"R1: Widerstand R1 in Ohm", feldhinweis},
-    {"R2: Widerstand R2 in Ohm", feldhinweis},
-    {"R3: Widerstand R3 in Ohm", feldhinweis},
-    {"L: Induktivität in Henry", feldhinweis},
-    {"C: Kapazität in Farad", feldhinweis},
-};
 
 constexpr const char* ausgangsnamen[5] = {"U R1", "U R2", "U R3", "U L", "U C"};
 
@@ -49,9 +24,11 @@ void setzen(QWidget* w, const QString& name, const QString& beschreibung) {
 }  // namespace
 
 void zugaengliche_namen_setzen(const Steuerelemente& s) {
-  for (std::size_t i = 0; i < s.felder.size(); ++i)
-    setzen(s.felder[i], QString::fromUtf8(feldtexte[i].name),
-           QString::fromUtf8(feldtexte[i].beschreibung));
+  for (Feld f : alle_felder) {
+    const std::string_view name = feldbeschreibung(f).zugangsname;
+    setzen(s.feld(f), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+           QString::fromUtf8(feldhinweis));
+  }
   setzen(s.Button1, QStringLiteral("Frequenzgang"),
          QString::fromUtf8("Zeigt Verstärkung und Phasenverschiebung der gewählten "
                            "Ausgangsspannung über der Frequenz."));

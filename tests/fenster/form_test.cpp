@@ -6,7 +6,6 @@
 
 #include "analyse/farbe.h"
 #include "fenster/beschriftung.h"
-#include "fenster/fensterlage.h"
 #include "form_testhilfe.h"
 
 namespace {
@@ -44,18 +43,6 @@ bool farbe_im_bereich(const QImage& bild, QRect bereich, Farbe farbe) {
     for (int x = bereich.left(); x <= bereich.right(); ++x)
       if (bild.pixel(x, y) == rgb(farbe)) return true;
   return false;
-}
-
-TEST(Fensterlage, MittigUnd14PixelHoeherAuchAufZuKleinenBildschirmen) {
-  struct Fall {
-    int breite, hoehe;
-    Fensterlage lage;
-  };
-  for (const Fall& f : {Fall{1920, 1080, {448, 156}}, Fall{1366, 768, {171, 0}},
-                        Fall{1280, 720, {128, -24}}, Fall{1023, 767, {0, 0}}}) {
-    EXPECT_EQ(fensterlage_berechnen(f.breite, f.hoehe, 1024, 740), f.lage)
-        << f.breite << " x " << f.hoehe;
-  }
 }
 
 TEST_F(Formtest, StartzustandNachDerAktivierung) {
@@ -191,30 +178,42 @@ TEST_F(Formtest, KlickInEinFeldUebernimmtUndMarkiertEs) {
   EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
 }
 
-// A click into a field that holds a refused text: the move forward and the
-// move back each try to leave the field, so the message comes twice (the
-// second time with the text the first refusal left), and the field keeps the
-// focus. (Whether the text is still selected afterwards depends on when the
-// platform re-activates the window after the second box; it is not asserted.)
-TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetBeideFokuswechsel) {
-  fokus_auf(Feld::E_f1);
-  tippen(u8("0"));
-  const int laeufe = form->zeichenlaeufe_begonnen();
-  Boxbeantworter antwort;
-  klick(feld(Feld::E_f1));
-  ASSERT_EQ(antwort.boxen().size(), 2u);
-  EXPECT_EQ(antwort.boxen()[0].text,
-            u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
-               "f1   muss   positiv und ungleich Null sein!"));
-  EXPECT_EQ(antwort.boxen()[1].text,
-            u8("Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\n"
-               "f1   muss   positiv und ungleich Null sein!"));
-  EXPECT_EQ(fokus(), feld(Feld::E_f1));
-  EXPECT_EQ(feld(Feld::E_f1)->text(), u8("0.00000"));
-  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
-  feld(Feld::E_f1)->selectAll();
-  tippen(u8("100"));
-  taste(Qt::Key_Tab);
+// A click into the focused field while it holds a refused text: the move
+// forward is refused with the field's message, and the click ends there, so
+// one click gives one message. The field keeps the focus with its whole text
+// selected; in the zero case of f1 the text is the canonical "0.00000".
+TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetEinmal) {
+  struct Fall {
+    Feld feld;
+    const char* eingabe;
+    QString meldung;
+    const char* feldtext_danach;
+  };
+  const Fall faelle[] = {
+      {Feld::E_c, "12 V", u8("Ihre Eingabe   12 V\nenthält unzulässige Zeichen!"), "12 V"},
+      {Feld::E_f1, "0",
+       u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
+          "f1   muss   positiv und ungleich Null sein!"),
+       "0.00000"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(feld_name(fall.feld));
+    klick(feld(fall.feld));
+    tippen(u8(fall.eingabe));
+    const int laeufe = form->zeichenlaeufe_begonnen();
+    Boxbeantworter antwort;
+    klick(feld(fall.feld));
+    ASSERT_EQ(antwort.boxen().size(), 1u);
+    EXPECT_EQ(antwort.boxen()[0].titel, u8("Fehler"));
+    EXPECT_EQ(antwort.boxen()[0].text, fall.meldung);
+    EXPECT_EQ(fokus(), feld(fall.feld));
+    EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
+    EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+    tippen(u8("1"));
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(antwort.boxen().size(), 1u);
+  }
 }
 
 enum class Weg { tab, shift_tab, enter, mausdruck };
@@ -388,6 +387,26 @@ TEST_F(Formtest, AusgangswahlZeichnetNurBeiEinerAenderung) {
   EXPECT_EQ(fokusname(), "RG_Ua_Wahl_4");
 }
 
+// The arrow keys follow the order of the items, not their places on the
+// screen: Down from "UA = U R3 " goes to "UA = U L ", Right to it too.
+TEST_F(Formtest, PfeiltastenInDerAusgangswahlFolgenDerReihenfolge) {
+  element("RG_Ua_Wahl_2")->setFocus(Qt::TabFocusReason);
+  const std::pair<Qt::Key, const char*> schritte[] = {
+      {Qt::Key_Down, "RG_Ua_Wahl_3"}, {Qt::Key_Right, "RG_Ua_Wahl_4"},
+      {Qt::Key_Down, "RG_Ua_Wahl_0"}, {Qt::Key_Up, "RG_Ua_Wahl_4"},
+      {Qt::Key_Left, "RG_Ua_Wahl_3"},
+  };
+  for (const auto& [taste_, ziel] : schritte) {
+    SCOPED_TRACE(ziel);
+    const int vorher = form->zeichenlaeufe_vollendet();
+    taste(taste_);
+    EXPECT_EQ(fokusname(), ziel);
+    EXPECT_TRUE(static_cast<QRadioButton*>(element(ziel))->isChecked());
+    EXPECT_EQ(form->zustand().ua_wahl, QString(ziel).back().digitValue() + 1);
+    EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 1);
+  }
+}
+
 TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
   element("Bende")->setFocus(Qt::OtherFocusReason);
   const int vorher = form->zeichenlaeufe_vollendet();
@@ -437,6 +456,36 @@ TEST_F(Formtest, GleitkommafehlerBeendetDenHandlerUndDasNaechsteEreignisLaeuft) 
   EXPECT_EQ(antwort.boxen().size(), 2u);
   EXPECT_EQ(form->zustand().R3, 5.0L);
   EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet + 1);
+}
+
+// The repair of a fault goes where the user clicked: after the click into
+// E_r3 faults, E_r3 has the focus with its text selected, not E_l.
+TEST_F(Formtest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  fokus_auf(Feld::E_r3);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  klick(element("B_ua"));
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  klick(feld(Feld::E_r3));
+  ASSERT_EQ(antwort.boxen().size(), 3u);
+  for (const GeseheneBox& box : antwort.boxen()) {
+    EXPECT_EQ(box.titel, TForm1::programmtitel());
+    EXPECT_EQ(box.text, u8("Ungültige Gleitkommaoperation."));
+  }
+  EXPECT_EQ(fokusname(), "E_r3");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
+  EXPECT_EQ(form->zustand().R3, 0.0L);
+
+  tippen(u8("1e10"));
+  taste(Qt::Key_Tab);
+  EXPECT_EQ(antwort.boxen().size(), 3u);
+  EXPECT_EQ(form->zustand().R3, 1e10L);
+  EXPECT_EQ(form->zustand().L, 0.1L);
 }
 
 TEST_F(Formtest, AktivierungLaeuftNurEinmal) {

@@ -1,193 +1,55 @@
 // Random use of the real window: typing random and hostile texts, Tab,
 // Shift+Tab, Enter, clicks into fields, on buttons and radio buttons. The
 // test keeps its own model of the parameters and predicts every take-over
-// with the entry code on that model, so that after each action the window's
-// parameters, its "Fehler" messages and its redraws can be checked, and after
-// a completed redraw every derived value against a fresh analysis.
+// with the entry code on that model (formular/bedienmodell.h), so that after
+// each action the window's parameters, its "Fehler" messages and its redraws
+// can be checked, and after a completed redraw every derived value against
+// the model's analysis.
 
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <random>
 
-#include "analyse/gleitkomma.h"
-#include "analyse/uefkt.h"
-#include "analyse/wellen.h"
-#include "analyse/zahltext.h"
-#include "eingabe/uebernahme.h"
 #include "form_testhilfe.h"
+#include "formular/bedienmodell.h"
 
 namespace {
 
-std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
-}
+using bedienmodell::Erwartung;
 
-// What a redraw writes into a field for the given parameters.
-std::string anzeigetext(Feld f, const Schaltungszustand& z) {
-  const auto i = [](Feld a, Feld basis) { return static_cast<int>(a) - static_cast<int>(basis); };
-  switch (f) {
-    case Feld::EA0:
-      return " " + zahl_e6_oder_f5(z.A[0]);
-    case Feld::EA1:
-    case Feld::EA2:
-    case Feld::EA3:
-    case Feld::EA4: {
-      const auto k = static_cast<std::size_t>(1 + i(f, Feld::EA1) / 2);
-      return " " + zahl_e6_oder_f5(z.A[k]);
-    }
-    case Feld::EP1:
-    case Feld::EP2:
-    case Feld::EP3:
-    case Feld::EP4: {
-      const auto k = static_cast<std::size_t>(1 + i(f, Feld::EP1) / 2);
-      const bool inaktiv = z.Phi[k] == 0 || z.A[k] == 0;
-      return " " + (inaktiv ? zahl_f5(z.Phi[k]) : zahl_e6(z.Phi[k]));
-    }
-    case Feld::E_f1:
-      return " " + zahl_e6(z.f1);
-    case Feld::E_w1:
-      return " " + zahl_e6(z.f1 * ZWEI_PI);
-    case Feld::E_r1:
-      return " " + zahl_e6(z.R1);
-    case Feld::E_r2:
-      return " " + zahl_e6(z.R2);
-    case Feld::E_r3:
-      return " " + zahl_e6(z.R3);
-    case Feld::E_l:
-      return " " + zahl_e6(z.L);
-    case Feld::E_c:
-      return " " + zahl_e6(z.C);
-  }
-  return {};
+// The "Fehler" box shows the carriage return of a message as a line break.
+QString wie_angezeigt(const std::string& meldung) {
+  return QString::fromStdString(meldung).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
-
-// What one action is expected to do.
-struct Erwartung {
-  std::vector<QString> meldungen;  // "Fehler" boxes in order
-  int zeichenlaeufe = 0;
-  int gescheitert = 0;                  // redraws ending in a fault
-  bool ansicht_darf_scheitern = false;  // output or frequency view drawn
-  bool letzte_zeichnung_vollstaendig = true;
-};
 
 class ZufallsBedienung : public Formtest {
  protected:
   void SetUp() override {
     Formtest::SetUp();
-    modell = form->zustand();
+    modell.z = form->zustand();
   }
 
-  // --- the model -----------------------------------------------------------
-
-  bool zeichnung_scheitert() const {
-    Schaltungszustand k = modell;
-    try {
-      ue_ua_berechnen(k);
-      (void)k_ue_berechnen(k);
-      uefkt_berechnen(k, k.ua_wahl);
-    } catch (const Gleitkommafehler&) {
-      return true;
-    }
-    return false;
-  }
-
-  bool zeichnen(Erwartung& e) const {
-    ++e.zeichenlaeufe;
-    e.letzte_zeichnung_vollstaendig = !zeichnung_scheitert();
-    if (!e.letzte_zeichnung_vollstaendig) ++e.gescheitert;
-    return e.letzte_zeichnung_vollstaendig;
-  }
-
-  bool uebernehmen(Feld f, const std::string& text, Erwartung& e) {
-    Schaltungszustand kopie = modell;
-    const Uebernahmeergebnis ergebnis = feld_uebernehmen(f, text, kopie);
-    if (!ergebnis.angenommen) {
-      QString meldung = QString::fromStdString(ergebnis.meldung);
-      e.meldungen.push_back(meldung.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-      return false;
-    }
-    modell = kopie;
-    return true;
+  std::optional<Feld> fokusfeld() {
+    auto* f = qobject_cast<Eingabefeld*>(fokus());
+    if (f == nullptr) return std::nullopt;
+    return f->feld();
   }
 
   // The focused field taken over and redrawn, as on leaving it; false when
   // refused or when the redraw faults, which both end the handler.
   bool fokusfeld_verlassen(Erwartung& e) {
-    auto* f = qobject_cast<Eingabefeld*>(fokus());
-    if (f == nullptr) return true;
-    if (!uebernehmen(f->feld(), f->text().toStdString(), e)) return false;
-    return zeichnen(e);
+    const std::optional<Feld> f = fokusfeld();
+    return modell.verlassen(f, f ? feld(*f)->text().toStdString() : std::string(), e);
   }
 
-  static Feld nachfolger(Feld f) {
-    const auto i = static_cast<std::size_t>(f);
-    return alle_felder[i + 1];  // only asked for fields followed by a field
-  }
-  static bool folgt_feld(Feld f) { return f != Feld::E_w1 && f != Feld::E_c; }
+  int gewaehltes_item() const { return form->steuerelemente().ua_knoepfe->checkedId(); }
 
   // --- the actions ---------------------------------------------------------
 
-  std::string zufallstext() {
-    static const char* const feindlich[] = {"",
-                                            " ",
-                                            "-",
-                                            "+",
-                                            ".",
-                                            "e5",
-                                            "1e",
-                                            "1e+",
-                                            "1.2.3",
-                                            "1,000.5",
-                                            "12 V",
-                                            "abc",
-                                            "0",
-                                            "-0",
-                                            "0,0",
-                                            "1E+999",
-                                            "-1E+999",
-                                            "1.1E+999",
-                                            "1E+4000",
-                                            "1E+5000",
-                                            "0E+5120",
-                                            "1E-6000",
-                                            "1e-4950",
-                                            "1e4932",
-                                            "%s%n%x",
-                                            "'; rm -rf",
-                                            "ÄÖÜ€",
-                                            "1e+0000000000000000003",
-                                            "   12",
-                                            "12 ",
-                                            "9999999999999999999999999999",
-                                            "-.5",
-                                            ",5",
-                                            "1e300"};
-    std::uniform_int_distribution<int> art(0, 9);
-    const int a = art(zufall);
-    if (a < 4) {
-      std::uniform_int_distribution<std::size_t> w(0, std::size(feindlich) - 1);
-      return feindlich[w(zufall)];
-    }
-    if (a < 8) {
-      // A number of a few digits over a wide range of exponents, either sign.
-      std::uniform_int_distribution<int> ziffern(0, 99999), exponent(-40, 40), vorz(0, 3);
-      std::string t = vorz(zufall) == 0 ? "-" : "";
-      t += std::to_string(ziffern(zufall));
-      t += (vorz(zufall) == 1 ? "," : ".") + std::to_string(ziffern(zufall));
-      t += "E" + std::to_string(exponent(zufall));
-      return t;
-    }
-    static const std::string zeichen = "0123456789.,eE+- xä";
-    std::uniform_int_distribution<std::size_t> laenge(0, 12), z(0, zeichen.size() - 1);
-    std::string t;
-    for (std::size_t n = laenge(zufall); n > 0; --n) t += zeichen[z(zufall)];
-    return t;
-  }
-
   void tippen_zufaellig() {
     if (qobject_cast<Eingabefeld*>(fokus()) == nullptr) return;
-    tippen(QString::fromStdString(zufallstext()));
+    tippen(QString::fromStdString(bedienmodell::zufallstext(zufall)));
   }
 
   // Tab, Shift+Tab or Enter on the focused control.
@@ -210,18 +72,8 @@ class ZufallsBedienung : public Formtest {
 
   // What pressing a button or choosing a radio item does in the model.
   void knopf_wirkung(QWidget* knopf, Erwartung& e) {
-    if (knopf == element("Binvertier")) {
-      modell.invertiert = !modell.invertiert;
-      zeichnen(e);
-    } else if (knopf == element("Button1")) {
-      e.ansicht_darf_scheitern = zeichnen(e);
-    } else if (knopf == element("B_ua")) {
-      e.ansicht_darf_scheitern = true;
-    } else if (auto* item = qobject_cast<QRadioButton*>(knopf);
-               item != nullptr && !item->isChecked()) {
-      modell.ua_wahl = static_cast<std::uint8_t>(item->objectName().back().digitValue() + 1);
-      zeichnen(e);
-    }
+    if (const auto element = form->steuerelemente().bedienelement(knopf))
+      modell.wirkung(*element, gewaehltes_item(), e);
   }
 
   Erwartung knopf_klicken() {
@@ -244,22 +96,8 @@ class ZufallsBedienung : public Formtest {
     Erwartung e;
     const bool frei = fokus() == feld(x) || fokusfeld_verlassen(e);
     QTest::mousePress(feld(x), Qt::LeftButton);
-    if (frei) {
-      // The release runs click_focus: X forward, then the next field back.
-      // A refused X keeps the focus, so the move back leaves X once more and
-      // repeats the message (with the text the refusal left in the field).
-      const std::string text_x = feld(x)->text().toStdString();
-      if (uebernehmen(x, text_x, e)) {
-        if (zeichnen(e) && folgt_feld(x)) {
-          const Feld n = nachfolger(x);
-          if (uebernehmen(n, anzeigetext(n, modell), e)) zeichnen(e);
-        }
-      } else {
-        Schaltungszustand kopie = modell;
-        const Uebernahmeergebnis erste = feld_uebernehmen(x, text_x, kopie);
-        uebernehmen(x, erste.neuer_feldtext.value_or(text_x), e);
-      }
-    }
+    // The release runs click_focus.
+    if (frei) modell.klick(x, feld(x)->text().toStdString(), e);
     QTest::mouseRelease(feld(x), Qt::LeftButton);
     return e;
   }
@@ -271,8 +109,8 @@ class ZufallsBedienung : public Formtest {
     SCOPED_TRACE(aktion);
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     const Schaltungszustand& z = form->zustand();
-    ASSERT_EQ(parameter(z), parameter(modell));
-    ASSERT_EQ(z.invertiert, modell.invertiert);
+    ASSERT_EQ(bedienmodell::parameter(z), bedienmodell::parameter(modell.z));
+    ASSERT_EQ(z.invertiert, modell.z.invertiert);
 
     std::vector<QString> meldungen;
     int fehlerboxen = 0;
@@ -282,7 +120,9 @@ class ZufallsBedienung : public Formtest {
       else
         ++fehlerboxen;
     }
-    ASSERT_EQ(meldungen, e.meldungen);
+    std::vector<QString> erwartet;
+    for (const std::string& m : e.meldungen) erwartet.push_back(wie_angezeigt(m));
+    ASSERT_EQ(meldungen, erwartet);
     ASSERT_EQ(form->zeichenlaeufe_begonnen() - begonnen, e.zeichenlaeufe);
     const int gescheitert = e.zeichenlaeufe - (form->zeichenlaeufe_vollendet() - vollendet);
     ASSERT_EQ(gescheitert, e.gescheitert);
@@ -295,71 +135,44 @@ class ZufallsBedienung : public Formtest {
     if (konsistent) abgeleitete_werte_pruefen();
   }
 
-  // After a completed redraw every derived value and every field text belongs
-  // to the current parameters.
   void abgeleitete_werte_pruefen() {
-    const Schaltungszustand& z = form->zustand();
-    ASSERT_EQ(z.ua_wahl, modell.ua_wahl);
-    Schaltungszustand frisch = z;
-    ue_ua_berechnen(frisch);
-    uefkt_berechnen(frisch, frisch.ua_wahl);
-    ASSERT_EQ(z.ua_name, frisch.ua_name);
-    ASSERT_EQ(z.G, frisch.G);
-    ASSERT_EQ(z.dPhi, frisch.dPhi);
-    ASSERT_EQ(z.G_f, frisch.G_f);
-    ASSERT_EQ(z.Phi_f, frisch.Phi_f);
-    ASSERT_EQ(z.Gmax, frisch.Gmax);
-    ASSERT_EQ(z.Ueff, frisch.Ueff);
-    ASSERT_EQ(z.UE_eff, frisch.UE_eff);
-    ASSERT_EQ(z.UA_A, frisch.UA_A);
-    ASSERT_EQ(z.UA_eff, frisch.UA_eff);
-    ASSERT_EQ(z.ue_t, frisch.ue_t);
-    ASSERT_EQ(z.ua_t, frisch.ua_t);
-    ASSERT_EQ(z.Umin, frisch.Umin);
-    ASSERT_EQ(z.Umax, frisch.Umax);
-    for (Feld f : alle_felder) {
-      if (f == fokusfeld_mit_eigenem_text()) continue;
-      ASSERT_EQ(feld(f)->text().toStdString(), anzeigetext(f, modell)) << feld_name(f);
-    }
+    modell.abgeleitete_werte_pruefen(
+        form->zustand(), [this](Feld f) { return feld(f)->text().toStdString(); }, fokusfeld());
   }
 
-  // The focused field may hold what the user typed since the last redraw.
-  std::optional<Feld> fokusfeld_mit_eigenem_text() const {
-    auto* f = qobject_cast<Eingabefeld*>(QApplication::focusWidget());
-    if (f == nullptr) return std::nullopt;
-    return f->feld();
+  Erwartung ausfuehren(bedienmodell::Aktion aktion) {
+    switch (aktion) {
+      case bedienmodell::Aktion::tippen:
+        tippen_zufaellig();
+        return {};
+      case bedienmodell::Aktion::taste:
+        return taste_zufaellig();
+      case bedienmodell::Aktion::feldklick:
+        return feld_klicken();
+      case bedienmodell::Aktion::knopfklick:
+        return knopf_klicken();
+      case bedienmodell::Aktion::pfeiltaste:  // not chosen for the window
+        break;
+    }
+    return {};
   }
 
   void durchlauf(unsigned saat, int aktionen) {
     zufall.seed(saat);
-    std::uniform_int_distribution<int> wahl(0, 9);
     for (int i = 0; i < aktionen && !HasFatalFailure(); ++i) {
       const int begonnen = form->zeichenlaeufe_begonnen();
       const int vollendet = form->zeichenlaeufe_vollendet();
       Boxbeantworter antwort;
-      Erwartung e;
-      const int a = wahl(zufall);
-      std::string name;
-      if (a < 3) {
-        name = "tippen";
-        tippen_zufaellig();
-      } else if (a < 6) {
-        name = "Taste";
-        e = taste_zufaellig();
-      } else if (a < 8) {
-        name = "Feldklick";
-        e = feld_klicken();
-      } else {
-        name = "Knopfklick";
-        e = knopf_klicken();
-      }
+      const bedienmodell::Aktion aktion = bedienmodell::aktion_waehlen(zufall, false);
+      const Erwartung e = ausfuehren(aktion);
       fokus();  // the window active again after any box
       pruefen(e, antwort, begonnen, vollendet,
-              "Saat " + std::to_string(saat) + ", Aktion " + std::to_string(i) + ": " + name);
+              "Saat " + std::to_string(saat) + ", Aktion " + std::to_string(i) + ": " +
+                  bedienmodell::aktionsname(aktion));
     }
   }
 
-  Schaltungszustand modell;
+  bedienmodell::Modell modell;
   std::mt19937 zufall;
   bool konsistent = true;
 };

@@ -1,4 +1,4 @@
-#include "fenster/fensterlage.h"
+#include "fenster/formular/fensterlage.h"
 
 Fensterlage fensterlage_berechnen(int bildschirm_breite, int bildschirm_hoehe, int fenster_breite,
                                   int fenster_hoehe) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "fenster/formular/bedienelement.h"
+
+enum class Richtung { vorwaerts, rueckwaerts };
+
+// The controls that take the focus, in the order Tab follows: the amplitude
+// and phase fields with f1 and w1, "Beenden", "Invertieren", the component
+// fields, the selected item of the output choice (the only item in the
+// order), "Frequenzgang" and the output button.
+std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item);
+
+// The control that receives the focus when it moves on from `aktuell` in the
+// given direction, wrapping round at both ends. Any item of the output choice
+// stands in the place of the selected one. With the focus on no control,
+// forward starts at the first control and backward at the last.
+Bedienelement fokusnachbar(const std::optional<Bedienelement>& aktuell, int gewaehltes_item,
+                           Richtung richtung);

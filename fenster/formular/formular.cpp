@@ -1,0 +1,321 @@
+#include "fenster/formular/formular.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "analyse/uefkt.h"
+#include "eingabe/uebernahme.h"
+#include "fenster/ansichten/ausgangsansicht.h"
+#include "fenster/ansichten/eingabeansicht.h"
+#include "fenster/ansichten/farbschema.h"
+#include "fenster/ansichten/frequenzgang.h"
+#include "fenster/formular/aufschriften.h"
+
+namespace {
+
+// The window's outer size, system frame included.
+constexpr Groesse aussengroesse_fenster{1024, 740};
+
+}  // namespace
+
+Formular::Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& oberflaeche)
+    : zustand_(zustand),
+      leinwand_(leinwand),
+      ui_(oberflaeche),
+      ablauf_([this](const Box& box) { ui_.box_zeigen(box); }) {
+  // Until the activation sets the scheme the window shows its face colour.
+  leinwand_.Refresh(fensterfarbe_);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers and fault reporting
+
+bool Formular::ereignis(std::function<void()> handler) {
+  return ablauf_.starten(schritt(std::move(handler)));
+}
+
+// One step of a handler. Whatever it drew is shown when it ends. A fault
+// ends it: the picture shows what was drawn up to the fault, and the fault
+// box follows with the fault's text and a point, then what the handler set
+// to follow a fault. Gleitkommafehler brings its German text; any other
+// exception is reported the same way rather than leaving the front-end's
+// event loop.
+Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
+  return [this, handler = std::move(handler)] {
+    nach_fehler_ = nullptr;
+    std::optional<std::string> fehlertext;
+    try {
+      handler();
+    } catch (const std::exception& fehler) {
+      fehlertext = fehler.what();
+    } catch (...) {
+      fehlertext = "Unbekannter Fehler";
+    }
+    if (bild_geaendert_) ui_.bild_zeigen();
+    bild_geaendert_ = false;
+    if (!fehlertext) return;
+    Ablauf::Schritt danach = nach_fehler_ ? schritt(std::move(nach_fehler_)) : nullptr;
+    ablauf_.box({Boxart::gleitkommafehler, programmtitel(), *fehlertext + "."}, std::move(danach));
+  };
+}
+
+void Formular::aktivieren() {
+  if (aktiviert_) return;
+  ereignis([this] {
+    // Once per program run: boxes and other applications give the window
+    // the focus again later, but never run the start-up again.
+    aktiviert_ = true;
+    nach_fehler_ = [this] { ins_feld(Feld::EA0); };
+    FormActivate();
+    ins_feld(Feld::EA0);
+  });
+}
+
+void Formular::FormActivate() {
+  ui_.titel_setzen(programmtitel());
+  farbschema_setzen();
+  // Every number text has "." as its decimal separator whatever the locale,
+  // since the number texts take only digits from the C library; nothing
+  // needs setting here.
+  ui_.aussengroesse_setzen(aussengroesse_fenster);
+  lage_setzen();
+  for (const auto& [aufschrift, text] : aktivierungsaufschriften())
+    ui_.aufschrift_setzen(aufschrift, text);
+  // Already selected at creation; selecting it raises no event.
+  gewaehlt_ = 2;
+  ui_.item_waehlen(gewaehlt_);
+  startwerte_setzen(zustand_);
+  alles_zeichnen();
+}
+
+void Formular::BendeClick() {
+  ui_.schliessen();
+}
+
+void Formular::BinvertierClick() {
+  zustand_.invertiert = !zustand_.invertiert;
+  farbschema_setzen();
+  alles_zeichnen();
+}
+
+void Formular::RG_Ua() {
+  zustand_.ua_wahl = static_cast<std::uint8_t>(gewaehlt_ + 1);
+  alles_zeichnen();
+}
+
+void Formular::uefkt_anz() {
+  frequenzgang_anz();
+}
+
+void Formular::B_uaClick() {
+  bild_geaendert_ = true;
+  ua_anz(leinwand_, zustand_);
+}
+
+void Formular::tab(Richtung richtung) {
+  ereignis([this, richtung] { fokus_bewegen(richtung); });
+}
+
+void Formular::ext_key(Feld) {
+  ereignis([this] { fokus_bewegen(Richtung::vorwaerts); });
+}
+
+void Formular::click_focus(Feld feld) {
+  ereignis([this, feld] {
+    // Forward and straight back: the field is taken over and ends with its
+    // whole text selected. A refused text has put the focus back into the
+    // field with its one message; the move back would leave the field once
+    // more and repeat the message for the same click, so the click ends there.
+    // A fault in a redraw ends the click too, after the move forward: the
+    // focus still goes back into the clicked field, so that what the user
+    // types next goes where the user clicked.
+    nach_fehler_ = [this, feld] { ins_feld(feld); };
+    if (fokus_bewegen(Richtung::vorwaerts) == Wechsel::verweigert) return;
+    fokus_bewegen(Richtung::rueckwaerts);
+  });
+}
+
+void Formular::knopf_gedrueckt(Knopf knopf) {
+  ereignis([this, knopf] {
+    if (ui_.fokus() != Bedienelement{knopf}) return;
+    switch (knopf) {
+      case Knopf::Button1:
+        uefkt_anz();
+        break;
+      case Knopf::B_ua:
+        B_uaClick();
+        break;
+      case Knopf::Binvertier:
+        BinvertierClick();
+        break;
+      case Knopf::Bende:
+        BendeClick();
+        break;
+    }
+  });
+}
+
+void Formular::item_gewaehlt(int index) {
+  bool angenommen = false;
+  ereignis([this, index, &angenommen] {
+    // Choosing the item already selected changes nothing and redraws nothing.
+    if (index == gewaehlt_) return;
+    // An item acts only if it holds the focus, as a button does.
+    if (index < 0 || index >= anzahl_ausgangsitems ||
+        ui_.fokus() != Bedienelement{Ausgangsitem{index}})
+      return;
+    angenommen = true;
+    gewaehlt_ = index;
+    RG_Ua();
+  });
+  if (!angenommen) ui_.item_waehlen(gewaehlt_);
+}
+
+void Formular::pfeiltaste(Pfeil pfeil) {
+  ereignis([this, pfeil] {
+    const std::optional<Bedienelement> fokus = ui_.fokus();
+    const auto* item = fokus ? std::get_if<Ausgangsitem>(&*fokus) : nullptr;
+    if (item == nullptr) return;
+    const bool zurueck = pfeil == Pfeil::hoch || pfeil == Pfeil::links;
+    const int neu = (item->index + (zurueck ? anzahl_ausgangsitems - 1 : 1)) % anzahl_ausgangsitems;
+    ui_.item_waehlen(neu);
+    ui_.fokus_geben(Ausgangsitem{neu}, Fokusart::tastatur);
+    // The focus may have stood on an item the user pressed without choosing
+    // it; the next one can then be the selected one.
+    if (neu == gewaehlt_) return;
+    gewaehlt_ = neu;
+    RG_Ua();
+  });
+}
+
+void Formular::fokus_verloren(Feld feld) {
+  ereignis([this, feld] {
+    if (ext_exit(feld) == Uebernahme::angenommen) alles_zeichnen();
+  });
+}
+
+bool Formular::mausdruck(const Bedienelement& ziel) {
+  bool zulassen = false;
+  // A fault in the redraw leaves zulassen false: the press is swallowed,
+  // since a box came between.
+  ereignis([this, &ziel, &zulassen] { zulassen = mausdruck_zulassen(ziel); });
+  return zulassen;
+}
+
+void Formular::box_beantwortet() {
+  ablauf_.beantwortet();
+}
+
+// ---------------------------------------------------------------------------
+// Colour scheme, window position and redraw cycle
+
+void Formular::farbschema_setzen() {
+  palette_setzen(zustand_, leinwand_);
+  fensterfarbe_ = ::fensterfarbe(zustand_);
+  bild_geaendert_ = true;
+}
+
+void Formular::lage_setzen() {
+  const std::optional<Groesse> bildschirm = ui_.bildschirmgroesse();
+  if (!bildschirm) return;
+  const Groesse aussen = ui_.aussengroesse();
+  ui_.lage_setzen(
+      fensterlage_berechnen(bildschirm->breite, bildschirm->hoehe, aussen.breite, aussen.hoehe));
+}
+
+void Formular::alles_zeichnen() {
+  ++zeichenlaeufe_begonnen_;
+  leinwand_.Brush.Color = fensterfarbe_;
+  leinwand_.Brush.Style = Pinselstil::bsSolid;
+  leinwand_.Pen.Color = fensterfarbe_;
+  // This rectangle never shows: the refresh below erases the whole surface
+  // to the same colour at once. It stays as the cycle's own first drawing
+  // step, which a recording canvas sees.
+  leinwand_.Rectangle(0, 0, 1020, 740);
+  leinwand_.Brush.Style = Pinselstil::bsClear;
+  leinwand_.Pen.Color = zustand_.farbe_text;
+  leinwand_.Refresh(fensterfarbe_);
+  bild_geaendert_ = true;
+  ue_anz(leinwand_, zustand_, ui_);
+  zustand_.ua_wahl = static_cast<std::uint8_t>(gewaehlt_ + 1);
+  uefkt_berechnen(zustand_, zustand_.ua_wahl);
+  ui_.aufschrift_setzen(Aufschrift::B_ua, zustand_.ua_name + "  anzeigen");
+  ++zeichenlaeufe_vollendet_;
+}
+
+void Formular::frequenzgang_anz() {
+  alles_zeichnen();
+  bild_geaendert_ = true;
+  frequenzgang_zeichnen(leinwand_, zustand_);
+}
+
+// ---------------------------------------------------------------------------
+// Focus and taking fields over
+
+std::optional<Feld> Formular::fokusfeld() const {
+  const std::optional<Bedienelement> fokus = ui_.fokus();
+  if (!fokus || !std::holds_alternative<Feld>(*fokus)) return std::nullopt;
+  return std::get<Feld>(*fokus);
+}
+
+Formular::Wechsel Formular::fokus_bewegen(Richtung richtung) {
+  return fokus_setzen(fokusnachbar(ui_.fokus(), gewaehlt_, richtung), Fokusart::tastatur);
+}
+
+// Moves the focus to `ziel`. A field being left is taken over first: refused,
+// the focus stays in it; accepted, the focus moves and the window is redrawn.
+// A field reached by keyboard or by a focus move gets its whole text selected
+// (after the redraw, which rewrites every field's text), one reached by a
+// mouse press does not.
+Formular::Wechsel Formular::fokus_setzen(const Bedienelement& ziel, Fokusart art) {
+  const std::optional<Feld> verlassen = fokusfeld();
+  const bool uebernehmen = verlassen.has_value() && Bedienelement{*verlassen} != ziel;
+  if (uebernehmen && ext_exit(*verlassen) == Uebernahme::abgelehnt) return Wechsel::verweigert;
+  ui_.fokus_geben(ziel, art);
+  const auto markieren = [this, &ziel, art] {
+    if (art == Fokusart::tastatur && std::holds_alternative<Feld>(ziel))
+      ui_.text_markieren(std::get<Feld>(ziel));
+  };
+  try {
+    if (uebernehmen) alles_zeichnen();
+  } catch (...) {
+    // A fault in the redraw still leaves the field ready to be typed over.
+    markieren();
+    throw;
+  }
+  markieren();
+  return Wechsel::erfolgt;
+}
+
+// The exit event of a field: whenever another control of the window is to
+// take the focus from it, the field is taken over.
+Formular::Uebernahme Formular::ext_exit(Feld feld) {
+  return eingabe_uebernehmen(feld);
+}
+
+// Reads the field's text and stores it when it is acceptable, with its
+// canonical text written back; the caller redraws. A refused text is answered
+// with the "Fehler" box, after which the field has the focus with its whole
+// text selected; the handler ends with the box.
+Formular::Uebernahme Formular::eingabe_uebernehmen(Feld feld) {
+  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldtext(feld), zustand_);
+  if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
+  if (ergebnis.angenommen) return Uebernahme::angenommen;
+  ablauf_.box({Boxart::eingabefehler, "Fehler", ergebnis.meldung},
+              schritt([this, feld] { ins_feld(feld); }));
+  return Uebernahme::abgelehnt;
+}
+
+// The focus into a field with its whole text selected, ready to be typed over.
+void Formular::ins_feld(Feld feld) {
+  ui_.fokus_geben(feld, Fokusart::tastatur);
+  ui_.text_markieren(feld);
+}
+
+// A press on a control other than the focused field takes the field over
+// before the control gets the focus.
+bool Formular::mausdruck_zulassen(const Bedienelement& ziel) {
+  if (!fokusfeld() || ui_.fokus() == ziel) return true;
+  return fokus_setzen(ziel, Fokusart::maus) == Wechsel::erfolgt;
+}

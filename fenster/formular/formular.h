@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "analyse/zustand.h"
+#include "fenster/ansichten/leinwand.h"
+#include "fenster/formular/ablauf.h"
+#include "fenster/formular/bedienelement.h"
+#include "fenster/formular/fokusreihe.h"
+#include "fenster/formular/oberflaeche.h"
+
+// The arrow keys in the output choice.
+enum class Pfeil { hoch, runter, links, rechts };
+
+// The rules of the main window, free of any toolkit: the focus order and its
+// moves, the take-over of an entry field when it is left, the refusal of a
+// bad text, the handlers of the buttons and the output choice, the one-time
+// activation, the colour scheme, the redraw cycle and the fault report.
+//
+// A front-end creates the controls, implements Oberflaeche with them and
+// reports the user's actions as the events below. The form owns no state of
+// the circuit: the front-end owns the one Schaltungszustand and the canvas and
+// hands both in. Every event runs as one handler (see Ablauf): a fault raised
+// in it ends the handler, reported in the fault box; the picture stays as far
+// as it was drawn and the state keeps what was stored.
+class Formular {
+ public:
+  Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& oberflaeche);
+  Formular(const Formular&) = delete;
+  Formular& operator=(const Formular&) = delete;
+
+  // --- Events. While a box is open or a handler runs, each is ignored. ---
+
+  // The window received the focus. The first time only: FormActivate, then
+  // EA0 gets the focus with its text selected.
+  void aktivieren();
+  // Tab (vorwaerts) or Shift+Tab (rueckwaerts) on the focused control.
+  void tab(Richtung richtung);
+  // Enter in a field; the field never receives the key.
+  void ext_key(Feld feld);
+  // A mouse press on a control, before the toolkit moves the focus for it.
+  // A focused field is taken over first. Returns whether the press may reach
+  // the control: not when the field refused, nor when a box came between.
+  // When it may, the front-end lets the toolkit give the control the focus.
+  bool mausdruck(const Bedienelement& ziel);
+  // The click (the left button released) in a field the press reached.
+  void click_focus(Feld feld);
+  // A button was pressed; it acts only if it holds the focus.
+  void knopf_gedrueckt(Knopf knopf);
+  // An item of the output choice was chosen. The front-end has shown it as
+  // selected already; when the form does not take the choice, it shows the
+  // selected item again.
+  void item_gewaehlt(int index);
+  // An arrow key on an item of the output choice: Up and Left choose the
+  // previous item, Down and Right the next, in the order of the items and
+  // wrapping round; the chosen item takes the focus.
+  void pfeiltaste(Pfeil pfeil);
+  // A field lost the focus to a mouse press that reached its control without
+  // passing mausdruck (a toolkit may replay the press that closed a popup).
+  // The field is taken over now; a refusal takes the focus back.
+  void fokus_verloren(Feld feld);
+  // The user closed the open box.
+  void box_beantwortet();
+
+  // The redraw cycle: clears the surface, draws the input view, computes the
+  // transfer function of the selected output and sets the output button's
+  // caption. A routine of the handlers, not an event: it throws
+  // Gleitkommafehler, and the caller shows the picture.
+  void alles_zeichnen();
+
+  bool aktiviert() const { return aktiviert_; }
+  bool box_offen() const { return ablauf_.box_offen(); }
+  Farbe fensterfarbe() const { return fensterfarbe_; }
+  int gewaehltes_item() const { return gewaehlt_; }
+  // How many redraw cycles began and how many ran to their end.
+  int zeichenlaeufe_begonnen() const { return zeichenlaeufe_begonnen_; }
+  int zeichenlaeufe_vollendet() const { return zeichenlaeufe_vollendet_; }
+
+ private:
+  enum class Uebernahme { angenommen, abgelehnt };
+  enum class Wechsel { erfolgt, verweigert };
+
+  bool ereignis(std::function<void()> handler);
+  Ablauf::Schritt schritt(std::function<void()> handler);
+
+  // The handlers the events run, and the routines only they use.
+  void FormActivate();
+  void BendeClick();
+  void BinvertierClick();
+  void RG_Ua();
+  void uefkt_anz();
+  void B_uaClick();
+  // The palette and window colour of the scheme that zustand.invertiert selects.
+  void farbschema_setzen();
+  // The redraw cycle followed by the frequency-response view.
+  void frequenzgang_anz();
+  void lage_setzen();
+  std::optional<Feld> fokusfeld() const;
+  Wechsel fokus_bewegen(Richtung richtung);
+  Wechsel fokus_setzen(const Bedienelement& ziel, Fokusart art);
+  Uebernahme ext_exit(Feld feld);
+  Uebernahme eingabe_uebernehmen(Feld feld);
+  void ins_feld(Feld feld);
+  bool mausdruck_zulassen(const Bedienelement& ziel);
+
+  Schaltungszustand& zustand_;
+  Leinwand& leinwand_;
+  Oberflaeche& ui_;
+  Ablauf ablauf_;
+  // What follows the fault box when the running handler faults; set by the
+  // handler, cleared at the start of every step.
+  Ablauf::Schritt nach_fehler_;
+  // Set by whatever draws or changes the window colour; the end of the step
+  // shows the picture.
+  bool bild_geaendert_ = false;
+  Farbe fensterfarbe_ = clBtnFace;
+  // The selected item of the output choice; the third at creation.
+  int gewaehlt_ = 2;
+  bool aktiviert_ = false;
+  int zeichenlaeufe_begonnen_ = 0;
+  int zeichenlaeufe_vollendet_ = 0;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "fenster/ansichten/anzeigefelder.h"
+#include "fenster/formular/bedienelement.h"
+#include "fenster/formular/fensterlage.h"
+
+// Captions the form writes besides the value labels: the formula and phase
+// labels that the activation sets, and the output button's caption, which
+// every redraw sets.
+enum class Aufschrift { Lu1, Lu2, Lu3, Lu8, Lu11, Lu14, Lu15, B_ua };
+
+// How a control receives the focus: from the keyboard or a focus move, or
+// from a mouse press. The toolkit draws a focus frame only for the first.
+enum class Fokusart { tastatur, maus };
+
+// The two modal boxes: the "Fehler" box that answers a refused entry, and the
+// fault box that reports a floating-point fault. Both carry the error symbol
+// and one "OK" button. The text of a refused entry separates its two lines
+// by a carriage return (character 13); the front-end shows it as a line break.
+enum class Boxart { eingabefehler, gleitkommafehler };
+
+struct Box {
+  Boxart art = Boxart::eingabefehler;
+  std::string titel;
+  std::string text;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+struct Groesse {
+  int breite = 0;
+  int hoehe = 0;
+  friend bool operator==(const Groesse&, const Groesse&) = default;
+};
+
+// What a front-end supplies to the form: its controls, the two boxes, the
+// window and a place to show the picture. The form decides everything and
+// acts only through these calls; the front-end reports the user's actions to
+// the form and decides nothing itself. Writing a control here starts no
+// event: setting a text, a caption, the focus or the selected item never
+// comes back to the form as the user's action.
+//
+// Inherited from Anzeigefelder: the texts and colours that the input view
+// writes on every redraw.
+class Oberflaeche : public Anzeigefelder {
+ public:
+  // The text a field holds, as the user typed it (UTF-8).
+  virtual std::string feldtext(Feld feld) const = 0;
+
+  // The control that holds the keyboard focus in the window, if any.
+  virtual std::optional<Bedienelement> fokus() const = 0;
+  virtual void fokus_geben(const Bedienelement& ziel, Fokusart art) = 0;
+  // Selects a field's whole text, so that typing replaces it.
+  virtual void text_markieren(Feld feld) = 0;
+  // Shows the item as the selected one of the output choice.
+  virtual void item_waehlen(int index) = 0;
+
+  virtual void aufschrift_setzen(Aufschrift aufschrift, const std::string& text) = 0;
+  virtual void titel_setzen(const std::string& titel) = 0;
+
+  // The window's outer size (any system frame included), the primary
+  // screen's size if known, and the position of the top-left corner.
+  virtual void aussengroesse_setzen(Groesse groesse) = 0;
+  virtual Groesse aussengroesse() const = 0;
+  virtual std::optional<Groesse> bildschirmgroesse() const = 0;
+  virtual void lage_setzen(Fensterlage lage) = 0;
+
+  // The canvas the form draws on holds a new picture (complete, or as far as
+  // a handler got before a fault); the window colour may have changed too.
+  virtual void bild_zeigen() = 0;
+
+  // Shows a modal box. The front-end reports its answer with
+  // Formular::box_beantwortet, either before this call returns (a box with
+  // its own event loop) or later; until then the form ignores every event.
+  virtual void box_zeigen(const Box& box) = 0;
+
+  // Closes the window, which ends the program.
+  virtual void schliessen() = 0;
+};
