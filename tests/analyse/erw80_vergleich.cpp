@@ -214,7 +214,7 @@ std::int64_t ganzzahl(Zufall& z) {
 }
 
 std::string ganzzahl_fall(Zufall& z) {
-  const std::int64_t n = z.bis(2) ? ganzzahl(z) : -ganzzahl(z) / 2;
+  const std::int64_t n = z.bis(2) ? ganzzahl(z) : ganzzahl(z) / -2;
   const Erw80 aus = erw80_aus_int64(n);
   if (!gleich_bits(aus, e80(static_cast<long double>(n))))
     return "aus int64 " + std::to_string(n) + " soft " + hex(aus);

@@ -164,6 +164,21 @@ TEST(Uebernahme, JedesFeldSchreibtSeinenParameter) {
   }
 }
 
+// A deep subnormal keeps fewer bits than six digits: 1.000001E-4945 reads to
+// a value written 1.00000E-4945, which reads to the subnormal just below
+// 1E-4945. From the second take-over on the text stays.
+TEST(Uebernahme, TiefeSubnormaleAmDekadenrand) {
+  Schaltungszustand z = startzustand();
+  std::string text = "1.000001E-4945";
+  const char* erwartet[] = {"1.00000E-4945", "9.99999E-4946", "9.99999E-4946"};
+  for (const char* neu : erwartet) {
+    const Uebernahmeergebnis e = feld_uebernehmen(Feld::E_r1, " " + text, z);
+    ASSERT_TRUE(e.angenommen);
+    EXPECT_EQ(e.neuer_feldtext, neu) << text;
+    text = *e.neuer_feldtext;
+  }
+}
+
 // Each form of the fundamental gives the other one in extended precision.
 TEST(Uebernahme, GrundfrequenzSetztBeideFormen) {
   Schaltungszustand z = startzustand();
