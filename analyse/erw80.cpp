@@ -290,6 +290,27 @@ std::int64_t ganzzahl_mit_vorzeichen(bool negativ, u128 betrag) {
   return static_cast<std::int64_t>(betrag);
 }
 
+constexpr uint64_t DOUBLE_UNENDLICH = 0x7FF0000000000000ULL;
+
+// The bits of a finite nonzero magnitude as a double: 53 significant bits, or
+// fewer on the double's subnormal grid (2^-1074), rounded once to nearest even.
+uint64_t double_betrag(Zahl z) {
+  const int t = z.e - BIAS;  // value = m * 2^(t - 63)
+  if (t > 1023) return DOUBLE_UNENDLICH;
+  const int behalten = t >= -1022 ? 53 : 53 - (-1022 - t);
+  if (behalten < 0) return 0;
+  const int schub = 64 - behalten;  // 11..64
+  uint64_t q = schub >= 64 ? 0 : z.m >> schub;
+  const uint64_t rest = static_cast<uint64_t>(static_cast<u128>(z.m) << (64 - schub));
+  if (rest > EINS || (rest == EINS && (q & 1))) ++q;
+  // For a normal result q has its integer bit at bit 52; the addition moves a
+  // carry out of it into the exponent, up to infinity. A subnormal q that
+  // carries to 2^52 is the smallest normal double by the same encoding.
+  if (t < -1022) return q;
+  const uint64_t bits = (static_cast<uint64_t>(t + 1023) << 52) + q - (1ULL << 52);
+  return bits >= DOUBLE_UNENDLICH ? DOUBLE_UNENDLICH : bits;
+}
+
 // binary128 fields: 1 sign, 15 exponent (bias 16383 as x87), 112 fraction bits.
 constexpr int B128_BRUCH = 112;
 constexpr int BRUCH_UNTERSCHIED = B128_BRUCH - 63;  // 49
@@ -419,36 +440,11 @@ double double_aus_erw80(Erw80 a) {
   } else if (ist_nan80(a)) {
     bits = vz | 0x7FF8000000000000ULL | ((a.mantisse << 1) >> 12);
   } else if (ist_unendlich80(a)) {
-    bits = vz | 0x7FF0000000000000ULL;
+    bits = vz | DOUBLE_UNENDLICH;
   } else if (ist_null80(a)) {
     bits = vz;
   } else {
-    const Zahl z = entpacken(a);
-    const int t = z.e - BIAS;  // value = m * 2^(t - 63)
-    if (t > 1023) {
-      bits = vz | 0x7FF0000000000000ULL;
-    } else {
-      // Keep 53 bits, or fewer on the double's subnormal grid (2^-1074).
-      const int behalten = t >= -1022 ? 53 : 53 - (-1022 - t);
-      if (behalten < 0) {
-        bits = vz;
-      } else {
-        const int schub = 64 - behalten;  // 11..64
-        uint64_t q = schub >= 64 ? 0 : z.m >> schub;
-        const u128 rest = (static_cast<u128>(z.m) << (128 - schub));
-        const uint64_t tief = static_cast<uint64_t>(rest >> 64);
-        const bool unter = static_cast<uint64_t>(rest) != 0;
-        if (tief > EINS || (tief == EINS && (unter || (q & 1)))) ++q;
-        // q holds the significand with its integer bit at bit 52 for normal
-        // results; a carry out of it moves into the exponent by the addition.
-        if (t >= -1022) {
-          bits = vz + (static_cast<uint64_t>(t + 1023) << 52) + q - (1ULL << 52);
-        } else {
-          bits = vz + q;  // subnormal; a carry to 2^52 is the smallest normal
-        }
-        if (((bits >> 52) & 0x7FF) == 0x7FF) bits = vz | 0x7FF0000000000000ULL;
-      }
-    }
+    bits = vz | double_betrag(entpacken(a));
   }
   double d;
   std::memcpy(&d, &bits, sizeof d);
