@@ -346,7 +346,12 @@ std::string skalierung_fall(Zufall& z) {
   return std::string(text.data()).substr(0, 60) + " soft " + hex(soft) + " strtold " + hex(nativ);
 }
 
-// Sine and atan2: the statistics of the software trig functions are added here.
+// ---------------------------------------------------------------------------
+// Sine and atan2 of the software type: their statistics go here, once the
+// software functions replace the temporary bridge of analyse/erw80_trig.h.
+// They may differ from the C library by at most 1 ulp; the table below counts
+// how often they differ at all and fails only beyond 1 ulp.
+// ---------------------------------------------------------------------------
 
 struct Zaehlung {
   std::atomic<std::uint64_t> geprueft{0};
@@ -389,6 +394,7 @@ int main(int argc, char** argv) {
       {"double", 0.5, double_fall},
       {"ziffern", 2, ziffern_fall},
       {"skalierung", 2, skalierung_fall},
+      // Sine and atan2: see the marked place above.
   };
   double summe_anteile = 0;
   for (const auto& p : pruefungen) summe_anteile += p.anteil;
