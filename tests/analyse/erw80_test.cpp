@@ -302,6 +302,8 @@ TEST(Dezimal80, SkalierungEinmalGerundet) {
       {E(0x8000 | 0x3FFF, EINS), 4933, INF_N},
       {EINS_P, -5000, NULL_P},
       {NULL_N, 5000, NULL_N},
+      {MIN_SUB, 10000, INF_P},  // the largest exact products formed
+      {GROESSTE, -10000, NULL_P},
       {NAN_A, 3, NAN_A},
   };
   for (const auto& f : faelle) {
