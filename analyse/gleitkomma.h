@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "analyse/erw_roh.h"
+
 // A floating-point fault of the extended arithmetic. The analysis and the
 // number reader throw it at the first operation that divides by zero, is
 // invalid (0/0, the root of a negative number) or leaves the extended range;
@@ -40,13 +42,13 @@ inline Erw erw_pruefen(long double r) {
 }
 
 inline Erw operator+(Erw a, Erw b) {
-  return erw_pruefen(a.w + b.w);
+  return erw_pruefen(summe_roh(a.w, b.w));
 }
 inline Erw operator-(Erw a, Erw b) {
-  return erw_pruefen(a.w - b.w);
+  return erw_pruefen(differenz_roh(a.w, b.w));
 }
 inline Erw operator*(Erw a, Erw b) {
-  return erw_pruefen(a.w * b.w);
+  return erw_pruefen(produkt_roh(a.w, b.w));
 }
 inline Erw operator-(Erw a) {
   return Erw(-a.w);
@@ -56,22 +58,32 @@ inline Erw operator/(Erw a, Erw b) {
     gleitkommafehler_werfen(a.w == 0 || std::isnan(a.w) ? Gleitkommaart::Ungueltig
                                                         : Gleitkommaart::Division);
   }
-  return erw_pruefen(a.w / b.w);
+  return erw_pruefen(quotient_roh(a.w, b.w));
 }
 
 // Square root; a negative argument is an invalid operation (-0 is allowed).
 inline Erw wurzel(Erw a) {
   if (a.w < 0) gleitkommafehler_werfen(Gleitkommaart::Ungueltig);
-  return erw_pruefen(std::sqrt(a.w));
+  return erw_pruefen(wurzel_roh(a.w));
 }
 inline Erw sinus(Erw a) {
-  return erw_pruefen(std::sin(a.w));
+  return erw_pruefen(sinus_roh(a.w));
 }
 inline Erw atan2_erw(Erw y, Erw x) {
-  return erw_pruefen(std::atan2(y.w, x.w));
+  return erw_pruefen(atan2_roh(y.w, x.w));
 }
 
+// Decimal constants as their extended values, written in hexadecimal so that
+// every compiler gives the same bits whatever its long double is (a decimal
+// literal would be rounded to binary128 on ARM64). The decimal each stands
+// for is in its comment.
+
 // pi and 2*pi rounded to extended precision, and 180/pi as the program writes it.
-inline constexpr long double PI_ERW = 3.14159265358979323851L;
-inline constexpr long double ZWEI_PI = 6.283185307179586477L;
-inline constexpr long double GRAD_PRO_RAD = 57.295779513082320877L;
+inline constexpr long double PI_ERW = 0xc.90fdaa22168c235p-2L;        // 3.14159265358979323851
+inline constexpr long double ZWEI_PI = 0xc.90fdaa22168c235p-1L;       // 6.283185307179586477
+inline constexpr long double GRAD_PRO_RAD = 0xe.52ee0d31e0fbdc3p+2L;  // 57.295779513082320877
+
+// Start and fallback values of the analysis' scans.
+inline constexpr long double ZEHN_HOCH_100 = 0x9.24d692ca61be758p+329L;      // 1e100
+inline constexpr long double MILLIONSTEL = 0x8.637bd05af6c69b6p-23L;         // 1e-6
+inline constexpr long double ZEHN_HOCH_MINUS_10 = 0xd.be6fecebdedd5bfp-37L;  // 1e-10

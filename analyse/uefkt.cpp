@@ -76,7 +76,7 @@ void uefkt_berechnen(Schaltungszustand& z, std::uint8_t wahl) {
     z.dPhi[k] = h.phase;
   }
   // Sweep from 0 to 5.5 w1 in steps of w1/60; point 60k lies at k w1.
-  z.Gmax = -1e100L;
+  z.Gmax = -ZEHN_HOCH_100;
   for (int i = 0; i <= 330; ++i) {
     const Wert h = auswerten(z, Erw(i) * z.w1 / 60);
     z.G_f[i] = h.gain;
@@ -84,5 +84,5 @@ void uefkt_berechnen(Schaltungszustand& z, std::uint8_t wahl) {
     if (z.G_f[i] > z.Gmax) z.Gmax = z.G_f[i];
   }
   // The gain plot divides by Gmax; a sweep of zeros gets a small positive scale.
-  if (z.Gmax == 0) z.Gmax = 1e-6L;
+  if (z.Gmax == 0) z.Gmax = MILLIONSTEL;
 }

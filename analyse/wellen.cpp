@@ -56,8 +56,8 @@ void abtasten(Schaltungszustand& z) {
     phase_ein[k] = Erw(PI_ERW) * z.Phi[k] / 180;
     phase_aus[k] = (Erw(z.Phi[k]) + z.dPhi[k]) * PI_ERW / 180;
   }
-  z.Umin = 1e100L;
-  z.Umax = -1e100L;
+  z.Umin = ZEHN_HOCH_100;
+  z.Umax = -ZEHN_HOCH_100;
   for (int i = 0; i <= 320; ++i) {
     const Erw t = Erw(i) / z.f1 / 320;
     z.ue_t[i] = summe_der_harmonischen(z.A, phase_ein, z.w1, t).w;
@@ -76,9 +76,9 @@ void bereich_abschliessen(Schaltungszustand& z) {
   if (z.Umin > 0 && z.Umax > 0) z.Umin = 0;
   if (z.Umin < 0 && z.Umax < 0) z.Umax = 0;
   const Erw breite = Erw(z.Umin) - z.Umax;
-  if (std::fabs(breite.w) < 1e-10L) {
-    z.Umin = (Erw(z.Umin) - 1e-6L).w;
-    z.Umax = (Erw(z.Umax) + 1e-6L).w;
+  if (std::fabs(breite.w) < ZEHN_HOCH_MINUS_10) {
+    z.Umin = (Erw(z.Umin) - MILLIONSTEL).w;
+    z.Umax = (Erw(z.Umax) + MILLIONSTEL).w;
   }
 }
 

@@ -1,9 +1,12 @@
 #include "analyse/zahltext.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "analyse/dezimal80.h"
+#include "analyse/erw80.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ bool aufrunden(std::string& ziffern) {
   return true;
 }
 
-// The exact decimal expansion is printed to 60 significant digits, far beyond
+// The exact decimal expansion is taken to 60 significant digits, far beyond
 // the 64-bit significand's 20, and then rounded to 18 with halves away from zero.
 Ziffern18 auf_18_ziffern(long double v) {
   Ziffern18 z;
@@ -37,14 +40,9 @@ Ziffern18 auf_18_ziffern(long double v) {
     z.ziffern.assign(18, '0');
     return z;
   }
-  char puffer[96];
-  std::snprintf(puffer, sizeof puffer, "%.59Le", std::fabs(v));
-  std::string ziffern;
-  const char* p = puffer;
-  // Only the digits are taken: the separator printf writes depends on the locale.
-  for (; *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') ziffern.push_back(*p);
-  z.exponent = std::atoi(p + 1);
+  const Dezimalziffern d = dezimalziffern80(erw80_aus_ld(v), 60);
+  std::string ziffern = d.ziffern;
+  z.exponent = d.exponent;
   const bool hoch = ziffern[18] >= '5';
   ziffern.resize(18);
   if (hoch && aufrunden(ziffern)) {
@@ -157,11 +155,11 @@ std::string ganzzahl(int n) {
 
 int pixel_runden(long double v) {
   if (std::isnan(v)) return 0;
-  if (v >= static_cast<long double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<long double>(INT_MIN)) return INT_MIN;
-  const long double unten = std::floor(v);
-  const long double rest = v - unten;
-  long double r = unten;
-  if (rest > 0.5L || (rest == 0.5L && std::fmod(unten, 2.0L) != 0)) r = unten + 1;
-  return static_cast<int>(r);
+  // Rounded to nearest even on the value's own bits, as the x87 unit stores an
+  // integer; within the int range the result is exact on every machine.
+  const Erw80 x = erw80_aus_ld(v);
+  if (!ist_endlich80(x)) return vorzeichen80(x) ? INT_MIN : INT_MAX;
+  const std::int64_t gerundet = int64_gerundet80(x);
+  if (gerundet == INT64_MIN) return vorzeichen80(x) ? INT_MIN : INT_MAX;  // beyond int64
+  return static_cast<int>(std::clamp<std::int64_t>(gerundet, INT_MIN, INT_MAX));
 }

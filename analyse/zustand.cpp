@@ -13,7 +13,7 @@ void startwerte_setzen(Schaltungszustand& z) {
   z.A[2] = 0;
   z.Phi[2] = 0;
   z.A[3] = 40;
-  z.Phi[3] = 143.13L;
+  z.Phi[3] = 0x8.f2147ae147ae148p+4L;  // 143.13 as its extended value
   z.A[4] = 0;
   z.Phi[4] = 0;
 }

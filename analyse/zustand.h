@@ -7,7 +7,10 @@
 
 #include "analyse/farbe.h"
 
-static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended type");
+// long double stores extended values: the x87 format itself, or binary128,
+// which holds every extended value exactly (analyse/erw_roh.h computes on them).
+static_assert(LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113,
+              "long double must be the 80-bit extended type or binary128");
 
 // The one record of everything the program knows: the user's parameters, the
 // output choice, the colour scheme with its palette, and every value the
@@ -21,16 +24,17 @@ struct Schaltungszustand {
   std::array<long double, 5> Phi{};
 
   // Fundamental frequency in Hz and angular frequency in 1/s. The start value
-  // of w1 is the decimal number as written, not 2*pi*f1.
+  // of w1 is the decimal number as written, not 2*pi*f1. Decimal values that
+  // are not exact are written as their extended values in hexadecimal.
   long double f1 = 100.0L;
-  long double w1 = 628.3185307L;
+  long double w1 = 0x9.d1462ce96d1683dp+6L;  // 628.3185307
 
   // Components in Ohm, H and F.
   long double R1 = 100.0L;
   long double R2 = 10.0L;
   long double R3 = 1e10L;
-  long double L = 0.1L;
-  long double C = 1e-6L;
+  long double L = 0xc.ccccccccccccccdp-7L;   // 0.1
+  long double C = 0x8.637bd05af6c69b6p-23L;  // 1e-6
 
   // Output choice: 1 = U R1, 2 = U R2, 3 = U R3, 4 = U L, 5 = U C.
   std::uint8_t ua_wahl = 0;

@@ -64,8 +64,8 @@ Uebernahmeergebnis abgelehnt(std::string meldung) {
 // after E_w1 has stored w1, f1 := (w1 / 2) / pi, the halving first. Each
 // product and quotient is one rounding in extended precision.
 void andere_grundfrequenz_setzen(Feld feld, Schaltungszustand& z) {
-  if (feld == Feld::E_f1) z.w1 = ZWEI_PI * z.f1;
-  if (feld == Feld::E_w1) z.f1 = z.w1 / 2.0L / PI_ERW;
+  if (feld == Feld::E_f1) z.w1 = produkt_roh(ZWEI_PI, z.f1);
+  if (feld == Feld::E_w1) z.f1 = quotient_roh(quotient_roh(z.w1, 2.0L), PI_ERW);
 }
 
 // Stores into the field's parameter by the field table's sign rule.

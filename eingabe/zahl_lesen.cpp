@@ -2,10 +2,10 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
+#include "analyse/dezimal80.h"
+#include "analyse/erw_roh.h"
 #include "analyse/gleitkomma.h"
 
 namespace {
@@ -13,9 +13,6 @@ namespace {
 // From this power of ten on the value counts as infinite (or as 0 for the
 // negative power), whatever the digits are.
 constexpr long long SKALA_GRENZE = 5120;
-
-// The largest power of ten that the extended range holds (about 1e4932).
-constexpr int GROESSTE_ENDLICHE_POTENZ = 4932;
 
 // The exponent's digits are accumulated up to this bound and no further. It
 // lies far above any count of digits after the point that a text can have, so
@@ -55,7 +52,7 @@ struct Mantisse {
 // v := 10*v + digit, each operation rounded to extended precision. Leaving the
 // extended range is an overflow fault.
 long double ziffer_anfuegen(long double v, char ziffer) {
-  const long double neu = 10.0L * v + static_cast<long double>(ziffer - '0');
+  const long double neu = summe_roh(produkt_roh(10.0L, v), static_cast<long double>(ziffer - '0'));
   if (std::isinf(neu)) gleitkommafehler_werfen(Gleitkommaart::Ueberlauf);
   return neu;
 }
@@ -91,34 +88,21 @@ int exponent_lesen(Textzeiger& z, long long& exponent) {
   return 0;
 }
 
-// v * 10^s in extended precision: a product with the nearest extended value
-// of 10^s for s >= 0, a quotient by the nearest value of 10^-s for s < 0
-// (correctly rounded whenever v and the power are exact). A power beyond the
-// extended range divides in two steps, so the result sinks to a denormal or
-// to 0 without a fault; a product beyond the range is an overflow fault.
+// v * 10^s in extended precision as one correctly rounded operation on the
+// exact product. A result beyond the extended range is an overflow fault; one
+// too small becomes a denormal or 0 without a fault.
 long double skalieren(long double v, long long s) {
   if (s >= SKALA_GRENZE) return std::numeric_limits<long double>::infinity();
   if (s <= -SKALA_GRENZE) return 0.0L;
-  if (s >= 0) {
-    const long double potenz = zehnerpotenz(static_cast<int>(s));
-    if (std::isinf(potenz)) gleitkommafehler_werfen(Gleitkommaart::Ueberlauf);
-    const long double wert = v * potenz;
-    if (std::isinf(wert)) gleitkommafehler_werfen(Gleitkommaart::Ueberlauf);
-    return wert;
-  }
-  const int n = static_cast<int>(-s);
-  if (n <= GROESSTE_ENDLICHE_POTENZ) return v / zehnerpotenz(n);
-  return v / zehnerpotenz(GROESSTE_ENDLICHE_POTENZ) / zehnerpotenz(n - GROESSTE_ENDLICHE_POTENZ);
+  const long double wert = ld_aus_erw80(zehnerskalierung80(erw80_aus_ld(v), s));
+  if (std::isinf(wert)) gleitkommafehler_werfen(Gleitkommaart::Ueberlauf);
+  return wert;
 }
 
 }  // namespace
 
 long double zehnerpotenz(int n) {
-  if (n > GROESSTE_ENDLICHE_POTENZ) return std::numeric_limits<long double>::infinity();
-  // The C library converts decimal text correctly rounded; "1e<n>" has no
-  // decimal point, so the locale does not matter.
-  const std::string text = "1e" + std::to_string(n);
-  return std::strtold(text.c_str(), nullptr);
+  return ld_aus_erw80(zehnerskalierung80(erw80_aus_int64(1), n));
 }
 
 Leseergebnis zahl_lesen(std::string_view text) {

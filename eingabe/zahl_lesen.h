@@ -17,9 +17,9 @@ struct Leseergebnis {
 // is one past the end when the text ends too early, and 1 for an empty text.
 // The mantissa digits are accumulated as v := 10*v + digit while they are
 // read; the value of a complete number is v * 10^s with s = exponent - digits
-// after the point, using the extended value nearest to 10^|s|. From s >= 5120
-// the value is infinite, from s <= -5120 it is 0, whatever the digits.
+// after the point, rounded once from the exact product. From s >= 5120 the
+// value is infinite, from s <= -5120 it is 0, whatever the digits.
 Leseergebnis zahl_lesen(std::string_view text);
 
-// The extended value nearest to 10^n for 0 <= n; infinite from n = 4933 on.
+// The extended value nearest to 10^n; infinite from n = 4933 on.
 long double zehnerpotenz(int n);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analyse/erw_roh.h"
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
 #include "fenster/ansichten/formelzeile.h"
@@ -13,7 +14,7 @@ namespace {
 // shift, a plain sum that is shown unwrapped.
 std::array<long double, 5> ausgangsphasen(const Schaltungszustand& z) {
   std::array<long double, 5> s{};
-  for (int i = 1; i <= 4; ++i) s[i] = z.Phi[i] + z.dPhi[i];
+  for (int i = 1; i <= 4; ++i) s[i] = summe_roh(z.Phi[i], z.dPhi[i]);
   return s;
 }
 

@@ -60,7 +60,7 @@ void spannungsfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder
 // the stored w1, so both fields always show the same frequency.
 void bauteilfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
   felder.feld_text(Feld::E_f1, feldtext(zahl_e6(z.f1)));
-  felder.feld_text(Feld::E_w1, feldtext(zahl_e6((Erw(z.f1) * Erw(ZWEI_PI)).w)));
+  felder.feld_text(Feld::E_w1, feldtext(zahl_e6(produkt_roh(z.f1, ZWEI_PI))));
   felder.feld_text(Feld::E_r1, feldtext(zahl_e6(z.R1)));
   felder.feld_text(Feld::E_r2, feldtext(zahl_e6(z.R2)));
   felder.feld_text(Feld::E_r3, feldtext(zahl_e6(z.R3)));

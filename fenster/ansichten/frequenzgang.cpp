@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "analyse/erw_roh.h"
 #include "analyse/zahltext.h"
 
 namespace {
@@ -20,15 +21,15 @@ int zeile_von_oben(int basis, int gerundet) {
 
 // Yg(g) = 25 - Round((g - Gmax) / Gmax * 170): Gmax on row 25, 0 on row 195.
 int gain_y(long double g, long double Gmax) {
-  const long double anteil = (g - Gmax) / Gmax;
-  return zeile_von_oben(25, pixel_runden(anteil * 170.0L));
+  const long double anteil = quotient_roh(differenz_roh(g, Gmax), Gmax);
+  return zeile_von_oben(25, pixel_runden(produkt_roh(anteil, 170.0L)));
 }
 
 // Yp(p) = 305 - Round((p + 180) / 360 * 90): +180° on row 215, 0° on 260,
 // -180° on 305. The phase is neither wrapped nor clipped.
 int phase_y(long double p) {
-  const long double anteil = (p + 180.0L) / 360.0L;
-  return zeile_von_oben(305, pixel_runden(anteil * 90.0L));
+  const long double anteil = quotient_roh(summe_roh(p, 180.0L), 360.0L);
+  return zeile_von_oben(305, pixel_runden(produkt_roh(anteil, 90.0L)));
 }
 
 namespace {

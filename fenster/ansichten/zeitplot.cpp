@@ -4,16 +4,19 @@
 #include <array>
 #include <climits>
 
+#include "analyse/erw_roh.h"
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
 
 // Y(u) = 650 - Round((u - Umin) / (Umax - Umin) * 310), in extended precision
 // and in exactly this order (both differences, their quotient, then the scale),
-// halves to even: Umin falls on row 650, Umax on row 340. The subtraction runs
-// in a wider type so that even a clamped rounding result cannot overflow int.
+// halves to even: Umin falls on row 650, Umax on row 340. The operations are
+// unchecked: a degenerate range gives an infinite or NaN row, which
+// pixel_runden clamps. The subtraction runs in a wider type so that even a
+// clamped rounding result cannot overflow int.
 int zeit_y(long double u, long double Umin, long double Umax) {
-  const long double anteil = (u - Umin) / (Umax - Umin);
-  const long long y = 650LL - pixel_runden(anteil * 310.0L);
+  const long double anteil = quotient_roh(differenz_roh(u, Umin), differenz_roh(Umax, Umin));
+  const long long y = 650LL - pixel_runden(produkt_roh(anteil, 310.0L));
   return static_cast<int>(std::clamp<long long>(y, INT_MIN, INT_MAX));
 }
 

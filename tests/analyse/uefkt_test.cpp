@@ -70,17 +70,18 @@ TEST(Uefkt, KoeffizientenUndHarmonischeVonUR3) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(stellen(z.G[k], 7), G[k]) << k;
   for (int k = 0; k <= 4; ++k) EXPECT_EQ(stellen(z.dPhi[k], 7), dPhi[k]) << k;
   // Sweep point 60 lies at w1 up to the rounding of 60 w1 / 60.
-  EXPECT_NEAR(static_cast<double>(z.G_f[60] - z.G[1]), 0.0, 1e-15);
-  EXPECT_NEAR(static_cast<double>(z.Phi_f[60] - z.dPhi[1]), 0.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(differenz_roh(z.G_f[60], z.G[1])), 0.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(differenz_roh(z.Phi_f[60], z.dPhi[1])), 0.0, 1e-12);
 }
 
 // Phase of the denominator at sweep point i, in degrees, computed here from
 // the network directly.
 long double nenner_winkel(const Schaltungszustand& z, int i) {
-  const long double w = i * z.w1 / 60;
-  const long double re = (z.R1 + z.R3) - w * w * (z.L * z.C * (z.R2 + z.R3));
-  const long double im = w * ((z.R1 * z.R2 + z.R1 * z.R3 + z.R2 * z.R3) * z.C + z.L);
-  return std::atan2(im, re) * GRAD_PRO_RAD;
+  const Erw R1 = z.R1, R2 = z.R2, R3 = z.R3, L = z.L, C = z.C;
+  const Erw w = Erw(i) * z.w1 / 60;
+  const Erw re = (R1 + R3) - w * w * (L * C * (R2 + R3));
+  const Erw im = w * ((R1 * R2 + R1 * R3 + R2 * R3) * C + L);
+  return (atan2_erw(im, re) * GRAD_PRO_RAD).w;
 }
 
 TEST(Uefkt, VerschwindenderZaehlerGibtGmaxEinMillionstel) {
@@ -94,7 +95,7 @@ TEST(Uefkt, VerschwindenderZaehlerGibtGmaxEinMillionstel) {
     Schaltungszustand z = start();
     z.*f.bauteil = 0;
     uefkt_berechnen(z, f.wahl);
-    EXPECT_EQ(z.Gmax, 1e-6L) << f.wahl;
+    EXPECT_EQ(z.Gmax, MILLIONSTEL) << f.wahl;
     for (int i = 0; i <= 330; ++i) {
       ASSERT_EQ(z.G_f[i], 0.0L);
       ASSERT_EQ(stellen(z.Phi_f[i], 15), stellen(0.0L - nenner_winkel(z, i), 15))
@@ -109,8 +110,9 @@ TEST(Uefkt, OhneLUndCIstHKonstant) {
     z.L = 0;
     z.C = 0;
     uefkt_berechnen(z, wahl);
-    const long double g0 = (wahl == 1)                ? z.R1 / (z.R1 + z.R3)
-                           : (wahl == 3 || wahl == 5) ? z.R3 / (z.R1 + z.R3)
+    const Erw summe = Erw(z.R1) + z.R3;
+    const long double g0 = (wahl == 1)                ? (z.R1 / summe).w
+                           : (wahl == 3 || wahl == 5) ? (z.R3 / summe).w
                                                       : 0.0L;
     for (int i = 0; i <= 330; ++i) {
       ASSERT_EQ(stellen(z.G_f[i], 17), stellen(g0, 17)) << wahl << " " << i;
@@ -147,10 +149,12 @@ TEST(Uefkt, NullDurchNullWennR1UndR3NullSind) {
 
 TEST(Uefkt, UeberlaufBeiRiesigenBauteilen) {
   Schaltungszustand z = start();
-  z.R1 = 1e999L;
-  z.R3 = 1e999L;
-  z.L = 1e999L;
-  z.C = 1e999L;
+  // The entry limit, the extended value nearest to 1e999.
+  const long double b = 0xc.2d7c194b0fe2338p+3315L;
+  z.R1 = b;
+  z.R3 = b;
+  z.L = b;
+  z.C = b;
   try {
     uefkt_berechnen(z, 3);
     FAIL() << "kein Fehler";
@@ -163,7 +167,7 @@ TEST(Uefkt, UeberlaufBeiRiesigenBauteilen) {
 TEST(Uefkt, DivisionDurchNullWennDerNennerUnterlaeuft) {
   // Squares of 1e-3000 underflow to 0 while the numerator stays positive.
   Schaltungszustand z = start();
-  z.R1 = 1e-3000L;
+  z.R1 = 0x1p-9966L;  // about 1e-3000
   z.R3 = 0;
   z.R2 = 0;
   z.L = 0;

@@ -87,11 +87,11 @@ TEST(Wellen, AlleAmplitudenNullGibtVerbreitertenBereich) {
   ue_ua_berechnen(z);
   EXPECT_EQ(z.UE_eff, 0.0L);
   EXPECT_EQ(z.UA_eff, 0.0L);
-  for (int i = 0; i <= 320; ++i) ASSERT_EQ(z.ue_t[i] + z.ua_t[i], 0.0L);
+  for (int i = 0; i <= 320; ++i) ASSERT_EQ(summe_roh(z.ue_t[i], z.ua_t[i]), 0.0L);
   EXPECT_LT(z.Umin, 0.0L);
   EXPECT_GT(z.Umax, 0.0L);
-  EXPECT_EQ(z.Umin, -1e-6L);
-  EXPECT_EQ(z.Umax, 1e-6L);
+  EXPECT_EQ(z.Umin, -MILLIONSTEL);
+  EXPECT_EQ(z.Umax, MILLIONSTEL);
   EXPECT_FALSE(k_ue_berechnen(z));
   EXPECT_FALSE(k_ua_berechnen(z));
 }
@@ -117,10 +117,11 @@ TEST(Wellen, Klirrfaktoren) {
 TEST(Wellen, VerloreneOberschwingungenGebenKlirrfaktorNull) {
   // The harmonic's square vanishes against UA_eff^2, so the output factor's
   // numerator is a tiny negative rounding residue: it counts as 0, not as a fault.
-  Schaltungszustand z = mit_spannung({0, 17, 1e-12L, 0, 0});
+  Schaltungszustand z = mit_spannung({0, 17, 0x8.cbccc096f5088ccp-43L, 0, 0});  // 1e-12
   ue_ua_berechnen(z);
-  const long double n = z.UA_eff * z.UA_eff - z.UA_A[0] * z.UA_A[0] - z.UA_A[1] * z.UA_A[1] / 2;
-  ASSERT_LT(n, 0.0L);
+  const Erw UA_eff = z.UA_eff, UA0 = z.UA_A[0], UA1 = z.UA_A[1];
+  const Erw n = UA_eff * UA_eff - UA0 * UA0 - UA1 * UA1 / 2;
+  ASSERT_LT(n.w, 0.0L);
   const auto k = k_ua_berechnen(z);
   ASSERT_TRUE(k);
   EXPECT_EQ(zahl_f7_3(*k), "  0.000");
@@ -130,10 +131,10 @@ TEST(Wellen, PeriodeSchliesstSichNachEingabeVonF1) {
   Schaltungszustand z;
   startwerte_setzen(z);
   z.f1 = 50;
-  z.w1 = ZWEI_PI * z.f1;
+  z.w1 = produkt_roh(ZWEI_PI, z.f1);
   ue_ua_berechnen(z);
-  EXPECT_NEAR(static_cast<double>(z.ue_t[320] - z.ue_t[0]), 0.0, 1e-12);
-  EXPECT_NEAR(static_cast<double>(z.ua_t[320] - z.ua_t[0]), 0.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(differenz_roh(z.ue_t[320], z.ue_t[0])), 0.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(differenz_roh(z.ua_t[320], z.ua_t[0])), 0.0, 1e-12);
 }
 
 TEST(Wellen, FehlerHinterlaesstTeilzustand) {

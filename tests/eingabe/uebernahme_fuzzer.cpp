@@ -56,9 +56,10 @@ std::vector<long double> parameter(const Schaltungszustand& z) {
           z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
 }
 
-// A whole number whose mantissa has at most 19 significant digits and whose
-// scale lies within 10^-27..10^27 is exact on both sides of the one rounding,
-// so it must equal the C library's correctly rounded conversion.
+// A whole number whose mantissa has at most 19 significant digits is
+// accumulated exactly and then scaled with one correct rounding, so it must
+// equal the C library's correctly rounded conversion, subnormals included;
+// only the fixed limits of the scale (infinite from 5120, 0 from -5120) differ.
 void mit_c_bibliothek_vergleichen(const std::string& text, long double wert) {
   std::size_t i = text.find_first_not_of(' ');
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -81,7 +82,7 @@ void mit_c_bibliothek_vergleichen(const std::string& text, long double wert) {
     exponent = std::atoll(exponententext.c_str());
   }
   const long long s = exponent - nachkomma;
-  if (signifikant > 19 || s > 27 || s < -27) return;
+  if (signifikant > 19 || s >= 5120 || s <= -5120) return;
   pruefen(bitgleich(wert, std::strtold(text.c_str(), nullptr)), "korrekt gerundet", text);
 }
 
@@ -137,7 +138,7 @@ void angenommen_pruefen(const std::string& text, const Uebernahmeergebnis& e, co
   const std::vector<long double> werte = parameter(z);
   bool gespeichert = false;
   for (std::size_t i = 0; i < werte.size(); ++i) {
-    const long double grenze = i == W1 ? ZWEI_PI * b : b;
+    const long double grenze = i == W1 ? produkt_roh(ZWEI_PI, b) : b;
     pruefen(std::isfinite(werte[i]) && std::fabs(werte[i]) <= grenze,
             "Parameter endlich und im Bereich", text);
     gespeichert = gespeichert || bitgleich(werte[i], u.ergebnis.wert) ||
@@ -146,11 +147,22 @@ void angenommen_pruefen(const std::string& text, const Uebernahmeergebnis& e, co
   pruefen(gespeichert, "Wert gespeichert", text);
 
   // The redraw writes " " + text into the field; leaving it again must read
-  // back to a value with the same canonical text.
+  // back to a value with the same canonical text. A deep subnormal keeps fewer
+  // bits than six digits hold: at the lower edge of a decade (e.g. 1.00000E-4945
+  // reads to a value below 1E-4945, written 9.99998E-4946) the written text may
+  // change once, but the second take-over gives the same text as the first.
   const std::string kanonisch = *e.neuer_feldtext;
   const Urteil zurueck = lesen(" " + kanonisch);
   pruefen(!zurueck.fehler && zurueck.ergebnis.position == 0, "Feldtext lesbar", kanonisch);
-  pruefen(zahl_e6_oder_f5(zurueck.ergebnis.wert) == kanonisch, "Feldtext stabil", kanonisch);
+  const std::string zweiter = zahl_e6_oder_f5(zurueck.ergebnis.wert);
+  if (std::fpclassify(u.ergebnis.wert) != FP_SUBNORMAL) {
+    pruefen(zweiter == kanonisch, "Feldtext stabil", kanonisch);
+    return;
+  }
+  const Urteil dritter = lesen(" " + zweiter);
+  pruefen(!dritter.fehler && dritter.ergebnis.position == 0, "Feldtext lesbar", zweiter);
+  pruefen(zahl_e6_oder_f5(dritter.ergebnis.wert) == zweiter, "Feldtext stabil ab der zweiten",
+          kanonisch);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST(Uebernahme, EntscheidungMeldungUndFeldtext) {
       {Feld::E_l, "1E+999", true, "", "1.00000E+999"},
       {Feld::EA0, "-1E+999", true, "", "-1.00000E+999"},
       {Feld::E_c, "1E-6000", true, "", "0.00000"},
+      {Feld::EA1, "0E+5000", true, "", "0.00000"},
+      {Feld::E_r1, "1.8225997659412373013e-4951", true, "", "3.64520E-4951"},
       {Feld::EA1, "12 ", false, "Ihre Eingabe   12 " + ZEICHEN, std::nullopt},
       {Feld::EA1, "", false, "Ihre Eingabe   " + ZEICHEN, std::nullopt},
       {Feld::EA2, "-", false, "Ihre Eingabe   -" + ZEICHEN, std::nullopt},
@@ -83,6 +85,8 @@ TEST(Uebernahme, EntscheidungMeldungUndFeldtext) {
       {Feld::E_r3, "1.1E+999", false, "Ihre Eingabe   1.1E+999" + AUSSERHALB, std::nullopt},
       {Feld::EA0, "-1,1E+999", false, "Ihre Eingabe   -1.1E+999" + AUSSERHALB, std::nullopt},
       {Feld::E_r3, "1E+4000", false, "Ihre Eingabe   1E+4000" + AUSSERHALB, std::nullopt},
+      {Feld::E_l, "1.00000000000000000005e999", false,
+       "Ihre Eingabe   1.00000000000000000005e999" + AUSSERHALB, std::nullopt},
       {Feld::E_w1, "1E+5120", false, "Ihre Eingabe   1E+5120" + AUSSERHALB, std::nullopt},
       {Feld::E_f1, "0E+5120", false, "Ihre Eingabe   0E+5120" + AUSSERHALB, std::nullopt},
       {Feld::E_f1, "0", false,
@@ -157,6 +161,21 @@ TEST(Uebernahme, JedesFeldSchreibtSeinenParameter) {
         EXPECT_EQ(bits(nachher[i]), bits(vorher[i]));
       }
     }
+  }
+}
+
+// A deep subnormal keeps fewer bits than six digits: 1.000001E-4945 reads to
+// a value written 1.00000E-4945, which reads to the subnormal just below
+// 1E-4945. From the second take-over on the text stays.
+TEST(Uebernahme, TiefeSubnormaleAmDekadenrand) {
+  Schaltungszustand z = startzustand();
+  std::string text = "1.000001E-4945";
+  const char* erwartet[] = {"1.00000E-4945", "9.99999E-4946", "9.99999E-4946"};
+  for (const char* neu : erwartet) {
+    const Uebernahmeergebnis e = feld_uebernehmen(Feld::E_r1, " " + text, z);
+    ASSERT_TRUE(e.angenommen);
+    EXPECT_EQ(e.neuer_feldtext, neu) << text;
+    text = *e.neuer_feldtext;
   }
 }
 

@@ -126,8 +126,12 @@ TEST_F(FrequenzgangTest, StartwerteTabelleAchsenKurvenUndTitel) {
   EXPECT_EQ(beschreibungen(b, 0, n, z), tabelle_und_achsen);
 
   // Both curves point by point, with the mappings written out here.
-  auto yg = [this](long double g) { return 25 - runden_gerade((g - z.Gmax) / z.Gmax * 170.0L); };
-  auto yp = [](long double p) { return 305 - runden_gerade((p + 180.0L) / 360.0L * 90.0L); };
+  auto yg = [this](long double g) {
+    return 25 - runden_gerade(produkt_roh(quotient_roh(differenz_roh(g, z.Gmax), z.Gmax), 170.0L));
+  };
+  auto yp = [](long double p) {
+    return 305 - runden_gerade(produkt_roh(quotient_roh(summe_roh(p, 180.0L), 360.0L), 90.0L));
+  };
   EXPECT_EQ(beschreibungen(b, n, n + 332, z), sweep_erwartet(z.G_f, yg));
   EXPECT_EQ(beschreibung(b[n + 332], z),
             "T 660,4 G = |U R3(jw) / UE(jw)|      mit    Gmax = 2.92062E+000");

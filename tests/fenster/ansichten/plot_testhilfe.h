@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse/erw_roh.h"
 #include "analyse/zustand.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 

@@ -62,7 +62,9 @@ const std::vector<std::string> rahmen_startwerte = {
 std::vector<std::string> kurve_erwartet(const std::array<long double, 321>& werte,
                                         const std::string& stift, const Schaltungszustand& z) {
   auto y = [&z](long double u) {
-    return std::to_string(650 - runden_gerade((u - z.Umin) / (z.Umax - z.Umin) * 310.0L));
+    const long double anteil =
+        quotient_roh(differenz_roh(u, z.Umin), differenz_roh(z.Umax, z.Umin));
+    return std::to_string(650 - runden_gerade(produkt_roh(anteil, 310.0L)));
   };
   std::vector<std::string> t{"M 650," + y(werte[0])};
   for (int i = 0; i <= 320; ++i)
