@@ -6,7 +6,8 @@
 //   erw80_vergleich [Startwert [Sekunden]]
 //
 // Prints per operation the count checked and the count differing, with the
-// first differences in hexadecimal, and exits non-zero on any difference.
+// first differences in hexadecimal, and exits non-zero on any difference; for
+// sine and atan2, which may differ by 1 ulp, on any larger difference.
 
 #include <atomic>
 #include <cfloat>
@@ -25,6 +26,7 @@
 
 #include "analyse/dezimal80.h"
 #include "analyse/erw80.h"
+#include "erw80_trig_statistik.h"
 
 #if LDBL_MANT_DIG != 64
 #error "the comparison needs the x87 long double as its reference"
@@ -346,13 +348,6 @@ std::string skalierung_fall(Zufall& z) {
   return std::string(text.data()).substr(0, 60) + " soft " + hex(soft) + " strtold " + hex(nativ);
 }
 
-// ---------------------------------------------------------------------------
-// Sine and atan2 of the software type: their statistics go here, once the
-// software functions replace the temporary bridge of analyse/erw80_trig.h.
-// They may differ from the C library by at most 1 ulp; the table below counts
-// how often they differ at all and fails only beyond 1 ulp.
-// ---------------------------------------------------------------------------
-
 struct Zaehlung {
   std::atomic<std::uint64_t> geprueft{0};
   std::atomic<std::uint64_t> verschieden{0};
@@ -378,6 +373,51 @@ void laufen(const Pruefung& p, std::uint64_t startwert, double sekunden, Zaehlun
   zaehlung.verschieden += verschieden;
 }
 
+// Sine and atan2 of the software type may differ from the C library by at
+// most 1 ulp (the software functions round correctly, the C library does not
+// always); the line counts how often they differ at all and fails beyond 1 ulp
+// or where only one of the two is a NaN.
+void trig_zeile(const char* name, const Trig_vergleich& v, bool& gut) {
+  std::printf("%-16s %14" PRIu64 " %12" PRIu64 "   (hoechstens %" PRId64
+              " ulp, NaN verschieden %" PRIu64 ")\n",
+              name, v.geprueft, v.abweichend, v.max_ulp, v.nan_abweichend);
+  if (v.max_ulp > 1 || v.nan_abweichend != 0) {
+    std::printf("    schlimmste Eingabe %04x %016" PRIx64 ", %04x %016" PRIx64 "\n",
+                v.schlimmste_eingabe_1.vz_exponent, v.schlimmste_eingabe_1.mantisse,
+                v.schlimmste_eingabe_2.vz_exponent, v.schlimmste_eingabe_2.mantisse);
+    gut = false;
+  }
+}
+
+bool trig_vergleichen(std::uint64_t startwert, double sekunden, unsigned kerne) {
+  std::vector<Trig_statistik> teile(kerne);
+  std::vector<std::thread> faeden;
+  for (unsigned k = 0; k < kerne; ++k) {
+    faeden.emplace_back([&teile, k, startwert, sekunden] {
+      teile[k] = trig_statistik(startwert * 1000 + 900 + k, UINT64_MAX, sekunden);
+    });
+  }
+  for (auto& f : faeden) f.join();
+  Trig_statistik summe;
+  for (const Trig_statistik& t : teile) {
+    for (auto [gesamt, teil] :
+         {std::pair{&summe.sinus, &t.sinus}, std::pair{&summe.atan2, &t.atan2}}) {
+      gesamt->geprueft += teil->geprueft;
+      gesamt->abweichend += teil->abweichend;
+      gesamt->nan_abweichend += teil->nan_abweichend;
+      if (teil->max_ulp > gesamt->max_ulp) {
+        gesamt->max_ulp = teil->max_ulp;
+        gesamt->schlimmste_eingabe_1 = teil->schlimmste_eingabe_1;
+        gesamt->schlimmste_eingabe_2 = teil->schlimmste_eingabe_2;
+      }
+    }
+  }
+  bool gut = true;
+  trig_zeile("sinus", summe.sinus, gut);
+  trig_zeile("atan2", summe.atan2, gut);
+  return gut;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -394,10 +434,12 @@ int main(int argc, char** argv) {
       {"double", 0.5, double_fall},
       {"ziffern", 2, ziffern_fall},
       {"skalierung", 2, skalierung_fall},
-      // Sine and atan2: see the marked place above.
   };
+  // Sine and atan2 take a fifth of the time; the operations above share the rest.
+  const double anteil_trig = 0.2;
   double summe_anteile = 0;
   for (const auto& p : pruefungen) summe_anteile += p.anteil;
+  summe_anteile /= 1 - anteil_trig;
   const unsigned kerne = std::max(1u, std::min(2u, std::thread::hardware_concurrency()));
 
   bool alles_gleich = true;
@@ -416,6 +458,7 @@ int main(int argc, char** argv) {
     for (const auto& b : zaehlung.beispiele) std::printf("    %s\n", b.c_str());
     if (zaehlung.verschieden != 0) alles_gleich = false;
   }
+  if (!trig_vergleichen(startwert, sekunden * anteil_trig, kerne)) alles_gleich = false;
   std::fflush(stdout);
   return alles_gleich ? 0 : 1;
 }
