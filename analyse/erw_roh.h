@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyse/erw80.h"
+#include "analyse/erw80_trig.h"
 
 // Unchecked arithmetic of the 80-bit extended format on long double storage.
 // Every long double the program holds is an exact extended value; these
@@ -13,6 +14,13 @@
 // OBERWELLE_SOFT_EXTENDED is defined, each converts its operands exactly to
 // Erw80, computes in software and converts the result back exactly.
 //
+// Sine and atan2 are the program's own, correctly rounded functions of
+// analyse/erw80_trig.h on every machine, the x87 one included. The C
+// library's sinl and atan2l are off by 1 ulp in about one case in a hundred,
+// and such a last bit decides a pixel row where a value lies on a rounding
+// boundary (a phase tending to -90 degrees falls exactly between two rows):
+// with one definition of both functions every machine draws the same picture.
+//
 // Erw (analyse/gleitkomma.h) checks their results for faults; code that must
 // not throw, such as the views' pixel arithmetic, calls them directly.
 
@@ -20,7 +28,6 @@
 #define OBERWELLE_ERW_NATIV 1
 #elif LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113
 #define OBERWELLE_ERW_NATIV 0
-#include "analyse/erw80_trig.h"
 #else
 #error "long double must be the x87 extended format (64-bit significand) or binary128"
 #endif
@@ -42,12 +49,6 @@ inline long double quotient_roh(long double a, long double b) {
 inline long double wurzel_roh(long double a) {
   return std::sqrt(a);
 }
-inline long double sinus_roh(long double a) {
-  return std::sin(a);
-}
-inline long double atan2_roh(long double y, long double x) {
-  return std::atan2(y, x);
-}
 
 #else
 
@@ -66,11 +67,11 @@ inline long double quotient_roh(long double a, long double b) {
 inline long double wurzel_roh(long double a) {
   return ld_aus_erw80(wurzel80(erw80_aus_ld(a)));
 }
+#endif
+
 inline long double sinus_roh(long double a) {
   return ld_aus_erw80(sinus80(erw80_aus_ld(a)));
 }
 inline long double atan2_roh(long double y, long double x) {
   return ld_aus_erw80(atan2_80(erw80_aus_ld(y), erw80_aus_ld(x)));
 }
-
-#endif
