@@ -485,7 +485,7 @@ TEST_F(Formtest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
   taste(Qt::Key_Tab);
   EXPECT_EQ(antwort.boxen().size(), 3u);
   EXPECT_EQ(form->zustand().R3, 1e10L);
-  EXPECT_EQ(form->zustand().L, 0.1L);
+  EXPECT_EQ(form->zustand().L, Schaltungszustand{}.L);  // L keeps its start value
 }
 
 TEST_F(Formtest, AktivierungLaeuftNurEinmal) {

@@ -418,7 +418,7 @@ TEST_P(Formulartest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
   ok();
   EXPECT_EQ(ui.boxen.size(), 3u);
   EXPECT_EQ(z.R3, 1e10L);
-  EXPECT_EQ(z.L, 0.1L);
+  EXPECT_EQ(z.L, Schaltungszustand{}.L);  // L keeps its start value
 }
 
 // Boxes answered later: while one is open every event is ignored (a choice
