@@ -4,7 +4,7 @@ set -euo pipefail
 
 WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PAKETE=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
-        xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+        xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libfreetype-dev)
 
 pakete_sicherstellen() {
   local fehlend=()
