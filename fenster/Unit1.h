@@ -58,7 +58,8 @@ class TForm1 : public QWidget, public Anzeigefelder {
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
   const Schaltungszustand& zustand() const { return zustand_; }
-  const QImage& bild() const { return leinwand_.bild(); }
+  // A copy: the canvas's own image follows every later drawing.
+  QImage bild() const { return leinwand_.bild().copy(); }
   const Steuerelemente& steuerelemente() const { return s_; }
   Farbe fensterfarbe_aktuell() const { return fensterfarbe_; }
   int zeichenlaeufe_begonnen() const { return zeichenlaeufe_begonnen_; }
