@@ -287,7 +287,7 @@ bool TForm1::event(QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
-  // The screen is known now: draw at its full resolution from the first redraw on.
+  // The screen is known now: show the picture at its pixel ratio from the first redraw on.
   leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
   // Mouse presses are looked at on the window before Qt moves the focus for
   // them, so that a field can refuse to be left.
