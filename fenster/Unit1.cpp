@@ -301,11 +301,10 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
-  if (leinwand_.bild().devicePixelRatio() != devicePixelRatioF())
-    leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
+  leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
   QPainter maler(this);
   maler.fillRect(rect(), qt_farbe(fensterfarbe_));
-  maler.drawImage(QPoint(0, 0), leinwand_.bild());
+  maler.drawImage(QPoint(0, 0), leinwand_.fensterbild());
 }
 
 bool TForm1::focusNextPrevChild(bool next) {

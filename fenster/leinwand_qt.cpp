@@ -4,40 +4,40 @@
 
 #include "fenster/raster/skalierung.h"
 
-namespace {
-
-// The buffer as an image without a copy: its bytes are red, green, blue, 255.
-QImage einwickeln(const Pixelpuffer& puffer) {
-  return QImage(puffer.bytes(), puffer.breite(), puffer.hoehe(), puffer.breite() * 4,
-                QImage::Format_RGBX8888);
-}
-
-}  // namespace
-
 LeinwandQt::LeinwandQt(int breite, int hoehe, qreal pixelverhaeltnis) : raster_(breite, hoehe) {
   pixelverhaeltnis_setzen(pixelverhaeltnis);
 }
 
 const QImage& LeinwandQt::bild() const {
-  if (pixelverhaeltnis_ == 1.0) {
-    if (bild_.isNull()) bild_ = einwickeln(raster_.puffer());
-    return bild_;
+  if (pixelverhaeltnis_ != 1.0) return fensterbild();
+  if (puffer_bild_.isNull()) {
+    const Pixelpuffer& p = raster_.puffer();
+    // The buffer's bytes are red, green, blue, 255: RGBX8888 as it is.
+    puffer_bild_ =
+        QImage(p.bytes(), p.breite(), p.hoehe(), p.breite() * 4, QImage::Format_RGBX8888);
   }
-  if (veraltet_ || !vergroessert_) {
-    vergroessert_ = vergroessern(raster_.puffer(), pixelverhaeltnis_);
-    bild_ = einwickeln(*vergroessert_);
-    bild_.setDevicePixelRatio(pixelverhaeltnis_);
-    veraltet_ = false;
+  return puffer_bild_;
+}
+
+const QImage& LeinwandQt::fensterbild() const {
+  if (!veraltet_) return fenster_bild_;
+  const Bildgroesse groesse = vergroesserte_groesse(raster_.puffer(), pixelverhaeltnis_);
+  if (fenster_bild_.width() != groesse.breite || fenster_bild_.height() != groesse.hoehe) {
+    fenster_bild_ = QImage(groesse.breite, groesse.hoehe, QImage::Format_RGB32);
+    fenster_bild_.setDevicePixelRatio(pixelverhaeltnis_);
   }
-  return bild_;
+  // RGB32 rows are padded to whole words only, which 32-bit pixels already are.
+  fuer_fenster_umsetzen(raster_.puffer(), pixelverhaeltnis_,
+                        reinterpret_cast<std::uint32_t*>(fenster_bild_.bits()));
+  veraltet_ = false;
+  return fenster_bild_;
 }
 
 void LeinwandQt::pixelverhaeltnis_setzen(qreal pixelverhaeltnis) {
   pixelverhaeltnis = std::max<qreal>(1.0, pixelverhaeltnis);
   if (pixelverhaeltnis == pixelverhaeltnis_) return;
   pixelverhaeltnis_ = pixelverhaeltnis;
-  bild_ = QImage();
-  vergroessert_.reset();
+  fenster_bild_ = QImage();
   veraltet_ = true;
 }
 

@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <QtGlobal>
-#include <optional>
 #include <string>
 
 #include "fenster/ansichten/leinwand.h"
-#include "fenster/raster/pixelpuffer.h"
 #include "fenster/raster/rasterleinwand.h"
 
 // The drawing surface of the window: the rasteriser draws every primitive into
@@ -15,10 +13,13 @@
 //
 // bild() is the picture drawn so far. At a device pixel ratio of 1 it wraps the
 // rasteriser's buffer (RGBX8888) without copying it, so a copy of the QImage
-// changes along with the canvas; take QImage::copy() to keep a picture. Above
-// 1 it is the buffer enlarged by the ratio without smoothing and carries the
-// ratio, so that the window shows each logical pixel as a block of device
-// pixels. The drawing calls always use logical pixels.
+// changes along with the canvas; take QImage::copy() to keep a picture.
+// fensterbild() is what the window paints: the picture in the window's own
+// format (RGB32), which Qt copies to the screen without converting each pixel,
+// made anew only after a change; above a ratio of 1 it is enlarged by the
+// ratio without smoothing and carries the ratio, so that the window shows each
+// logical pixel as a block of device pixels, and bild() is the same image. The
+// drawing calls always use logical pixels.
 class LeinwandQt : public Leinwand {
  public:
   // The default size covers the whole client area of the window, including
@@ -26,6 +27,7 @@ class LeinwandQt : public Leinwand {
   explicit LeinwandQt(int breite = 1024, int hoehe = 740, qreal pixelverhaeltnis = 1.0);
 
   const QImage& bild() const;
+  const QImage& fensterbild() const;
   // Changes the device pixel ratio (a window moved to another screen); the
   // picture stays.
   void pixelverhaeltnis_setzen(qreal pixelverhaeltnis);
@@ -43,13 +45,12 @@ class LeinwandQt : public Leinwand {
 
  private:
   // Hands pen, brush and font to the rasteriser before it draws, and marks the
-  // enlarged picture as out of date.
+  // window's picture as out of date.
   Rasterleinwand& zeichnen();
 
   Rasterleinwand raster_;
   qreal pixelverhaeltnis_ = 1.0;
-  // The picture the window shows: the wrapped buffer, or the enlarged copy.
-  mutable QImage bild_;
-  mutable std::optional<Pixelpuffer> vergroessert_;
+  mutable QImage puffer_bild_;  // wraps the buffer
+  mutable QImage fenster_bild_;
   mutable bool veraltet_ = true;
 };

@@ -34,6 +34,20 @@ TEST(LeinwandQt, BildUmhuelltDenPufferOhneKopie) {
   EXPECT_EQ(l.bild().pixel(6, 3), rgb(clBlack));
 }
 
+// The window paints the same picture in its own format, made anew after a
+// change.
+TEST(LeinwandQt, FensterbildFolgtDerLeinwand) {
+  anwendung();
+  LeinwandQt l(20, 10);
+  l.Refresh(clBlue);
+  EXPECT_EQ(l.fensterbild().format(), QImage::Format_RGB32);
+  EXPECT_EQ(l.fensterbild().pixel(5, 3), rgb(clBlue));
+  l.Pen.Color = clYellow;
+  l.Linie(2, 3, 6, 3);
+  EXPECT_EQ(l.fensterbild().pixel(5, 3), rgb(clYellow));
+  EXPECT_EQ(l.fensterbild().pixel(6, 3), rgb(clBlue));
+}
+
 // Above a ratio of 1 the window shows the 1x picture enlarged without
 // smoothing: each logical pixel a block of device pixels.
 TEST(LeinwandQt, HoheAufloesungZeigtDasBildVergroessert) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A 3 x 2 picture with every pixel in its own colour.
@@ -13,38 +15,39 @@ Pixelpuffer muster() {
   return p;
 }
 
-TEST(Vergroessern, GanzzahligesVerhaeltnisWiederholtJedesPixelAlsQuadrat) {
-  const Pixelpuffer quelle = muster();
-  const Pixelpuffer ziel = vergroessern(quelle, 2.0);
-  ASSERT_EQ(ziel.breite(), 6);
-  ASSERT_EQ(ziel.hoehe(), 4);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(ziel.farbe(x, y), quelle.farbe(x / 2, y / 2)) << x << "," << y;
+// The window's word for a pixel of the picture: 0xFFRRGGBB.
+std::uint32_t wort(const Pixelpuffer& p, int x, int y) {
+  const Farbe f = p.farbe(x, y);
+  return 0xFF000000u | std::uint32_t{f.r} << 16 | std::uint32_t{f.g} << 8 | f.b;
 }
 
-// At 1.5 each target pixel takes the source pixel under its centre (the
-// right-hand one where the centre falls on a border): target columns 0..4 of
-// a 3-pixel row come from source columns 0, 1, 1, 2, 2.
-TEST(Vergroessern, GebrochenesVerhaeltnisNimmtDasPixelUnterDerMitte) {
-  const Pixelpuffer quelle = muster();
-  const Pixelpuffer ziel = vergroessern(quelle, 1.5);
-  ASSERT_EQ(ziel.breite(), 5);  // 4.5 rounds up
-  ASSERT_EQ(ziel.hoehe(), 3);
-  const int spalten[] = {0, 1, 1, 2, 2};
-  const int zeilen[] = {0, 1, 1};
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x)
-      EXPECT_EQ(ziel.farbe(x, y), quelle.farbe(spalten[x], zeilen[y])) << x << "," << y;
-}
+struct Fall {
+  double verhaeltnis;
+  int breite, hoehe;
+  // The source column of each target column, the source row of each target row.
+  std::vector<int> spalten, zeilen;
+};
 
-TEST(Vergroessern, VerhaeltnisUnterEinsLaesstDasBild) {
+// Each target pixel takes the source pixel under its centre (the right-hand
+// or lower one where the centre falls on a border); an integer ratio repeats
+// every pixel as a block, a ratio below 1 leaves the picture as it is.
+TEST(FuerFensterUmsetzen, VergroessertOhneGlaettenInDasFensterformat) {
   const Pixelpuffer quelle = muster();
-  for (double v : {1.0, 0.5, -3.0}) {
-    const Pixelpuffer ziel = vergroessern(quelle, v);
-    ASSERT_EQ(ziel.breite(), 3);
-    ASSERT_EQ(ziel.hoehe(), 2);
-    EXPECT_EQ(ziel.farbe(2, 1), quelle.farbe(2, 1));
+  for (const Fall& f : {Fall{1.0, 3, 2, {0, 1, 2}, {0, 1}}, Fall{0.5, 3, 2, {0, 1, 2}, {0, 1}},
+                        Fall{2.0, 6, 4, {0, 0, 1, 1, 2, 2}, {0, 0, 1, 1}},
+                        Fall{1.5, 5, 3, {0, 1, 1, 2, 2}, {0, 1, 1}}}) {
+    SCOPED_TRACE(f.verhaeltnis);
+    const Bildgroesse g = vergroesserte_groesse(quelle, f.verhaeltnis);
+    ASSERT_EQ(g.breite, f.breite);
+    ASSERT_EQ(g.hoehe, f.hoehe);
+    std::vector<std::uint32_t> ziel(static_cast<std::size_t>(g.breite * g.hoehe));
+    fuer_fenster_umsetzen(quelle, f.verhaeltnis, ziel.data());
+    for (int y = 0; y < g.hoehe; ++y)
+      for (int x = 0; x < g.breite; ++x)
+        EXPECT_EQ(ziel[static_cast<std::size_t>(y * g.breite + x)],
+                  wort(quelle, f.spalten[static_cast<std::size_t>(x)],
+                       f.zeilen[static_cast<std::size_t>(y)]))
+            << x << ", " << y;
   }
 }
 
