@@ -355,7 +355,7 @@ class Strichzieher {
   // miter would reach further than twice the pen width (or the lines are
   // parallel), with the two lines prolonged by that length.
   void verbinden(Punkt ecke, const Strecke& naechste) {
-    if (zuletzt_ == naechste.p1) return;
+    if (fast_gleich(zuletzt_, naechste.p1)) return;
     const Strecke vorige{vorletzt_, zuletzt_};
     Punkt schnitt;
     const Schnittart art = schneiden(vorige, naechste, schnitt);
