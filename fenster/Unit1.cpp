@@ -131,7 +131,7 @@ bool TForm1::event(QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
-  // The screen is known now: draw at its full resolution from the first redraw on.
+  // The screen is known now: show the picture at its pixel ratio from the first redraw on.
   leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
   // Mouse presses are looked at on the window before Qt moves the focus for
   // them, so that a field can refuse to be left.
@@ -145,11 +145,10 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
-  if (leinwand_.bild().devicePixelRatio() != devicePixelRatioF())
-    leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
+  leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
   QPainter maler(this);
   maler.fillRect(rect(), qt_farbe(formular_.fensterfarbe()));
-  maler.drawImage(QPoint(0, 0), leinwand_.bild());
+  maler.drawImage(QPoint(0, 0), leinwand_.fensterbild());
 }
 
 bool TForm1::focusNextPrevChild(bool next) {

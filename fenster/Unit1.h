@@ -46,7 +46,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
   const Schaltungszustand& zustand() const { return zustand_; }
-  const QImage& bild() const { return leinwand_.bild(); }
+  // A copy: the canvas's own image follows every later drawing.
+  QImage bild() const { return leinwand_.bild().copy(); }
   const Steuerelemente& steuerelemente() const { return s_; }
   Farbe fensterfarbe_aktuell() const { return formular_.fensterfarbe(); }
   int zeichenlaeufe_begonnen() const { return formular_.zeichenlaeufe_begonnen(); }

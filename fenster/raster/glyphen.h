@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// Glyphs of Liberation Sans as the window toolkit drew them: FreeType's
+// monochrome rendering with full hinting, no antialiasing. The data lives in
+// glyphen_daten.cpp, which glyphen_erzeugen makes from the installed font file;
+// it is checked in, since the browser and ARM64 builds cannot run FreeType
+// while they build.
+
+// One glyph: its hinted advance and its bitmap, placed relative to the pen
+// position on the baseline.
+struct Glyphe {
+  std::int8_t vorschub;  // advance in whole pixels
+  std::int8_t links;     // left column of the bitmap, relative to the pen
+  std::int8_t oben;      // top row of the bitmap, in rows above the baseline
+  std::uint8_t breite;   // bitmap size in pixels
+  std::uint8_t hoehe;
+  std::uint16_t anfang;  // first byte of its rows in Schriftbild::bits
+};
+
+// The characters with a glyph of their own: printable ASCII (U+0020..U+007E)
+// and the printable Latin-1 supplement (U+00A0..U+00FF). Index 0 is the
+// font's .notdef glyph, an empty box, which every other character draws.
+inline constexpr int glyphenanzahl = 1 + 95 + 96;
+
+constexpr int glyphenindex(char32_t zeichen) {
+  if (zeichen >= 0x20 && zeichen <= 0x7E) return 1 + static_cast<int>(zeichen - 0x20);
+  if (zeichen >= 0xA0 && zeichen <= 0xFF) return 96 + static_cast<int>(zeichen - 0xA0);
+  return 0;
+}
+
+// One pixel size of the face. A text cell is oberlaenge + unterlaenge rows high
+// with the baseline oberlaenge rows below its top.
+struct Schriftbild {
+  int pixelgroesse;
+  int oberlaenge;
+  int unterlaenge;
+  const Glyphe* glyphen;     // glyphenanzahl entries, by glyphenindex
+  const std::uint8_t* bits;  // rows of (breite + 7) / 8 bytes, leftmost pixel in the high bit
+};
+
+// The sizes in the data, ascending.
+std::span<const Schriftbild> schriftbilder();

@@ -1,0 +1,51 @@
+#include "fenster/raster/rasterleinwand.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "fenster/raster/formen.h"
+#include "fenster/raster/linien.h"
+#include "fenster/raster/schrift.h"
+
+Rasterleinwand::Rasterleinwand(int breite, int hoehe) : puffer_(breite, hoehe) {
+  puffer_.fuellen(clWhite);
+}
+
+void Rasterleinwand::MoveTo(int x, int y) {
+  pos_x_ = x;
+  pos_y_ = y;
+}
+
+void Rasterleinwand::LineTo(int x, int y) {
+  linie_zeichnen(puffer_, pos_x_, pos_y_, x, y, Pen.Width, Pen.Style == Stiftstil::psDot,
+                 Pen.Color);
+  pos_x_ = x;
+  pos_y_ = y;
+}
+
+void Rasterleinwand::Rectangle(int x1, int y1, int x2, int y2) {
+  rechteck_zeichnen(puffer_, x1, y1, x2, y2, Pen, Brush);
+}
+
+void Rasterleinwand::Ellipse(int x1, int y1, int x2, int y2) {
+  ellipse_zeichnen(puffer_, x1, y1, x2, y2, Pen, Brush);
+}
+
+void Rasterleinwand::TextOut(int x, int y, const std::string& text) {
+  const Schriftbild& schrift = schriftbild_fuer(Font);
+  const std::u32string zeichen = utf8_zeichen(text);
+  const long long breite = textbreite(schrift, zeichen);
+  pos_x_ = static_cast<int>(std::min<long long>(static_cast<long long>(x) + breite, INT_MAX));
+  pos_y_ = y;
+  if (std::abs(static_cast<long long>(x)) > koordinatengrenze ||
+      std::abs(static_cast<long long>(y)) > koordinatengrenze)
+    return;
+  if (Brush.Style == Pinselstil::bsSolid && breite > 0)
+    puffer_.rechteck(x, y, breite, schrift.oberlaenge + schrift.unterlaenge, Brush.Color);
+  text_zeichnen(puffer_, schrift, x, y, zeichen, Font.Color);
+}
+
+void Rasterleinwand::Refresh(Farbe fensterfarbe) {
+  puffer_.fuellen(fensterfarbe);
+}

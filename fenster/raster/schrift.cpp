@@ -1,0 +1,126 @@
+#include "fenster/raster/schrift.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr char32_t weiches_trennzeichen = 0xAD;
+constexpr char32_t ersatzzeichen = 0xFFFD;
+
+const Glyphe& glyphe(const Schriftbild& schrift, char32_t zeichen) {
+  return schrift.glyphen[glyphenindex(zeichen)];
+}
+
+// The soft hyphen takes no room, and it shows only where a line would break
+// at it: at the end of the text.
+bool unsichtbar(std::u32string_view zeichen, std::size_t i) {
+  return zeichen[i] == weiches_trennzeichen && i + 1 < zeichen.size();
+}
+
+int vorschub(const Schriftbild& schrift, char32_t zeichen) {
+  return zeichen == weiches_trennzeichen ? 0 : glyphe(schrift, zeichen).vorschub;
+}
+
+}  // namespace
+
+const Schriftbild& schriftbild_fuer(const Schrift& schrift) {
+  const std::span<const Schriftbild> alle = schriftbilder();
+  if (schrift.Height > 0) {
+    const Schriftbild* passend = &alle.front();
+    for (const Schriftbild& s : alle)
+      if (s.oberlaenge + s.unterlaenge <= schrift.Height) passend = &s;
+    return *passend;
+  }
+  const long long pixel = schrift.Height == 0 ? 11 : -static_cast<long long>(schrift.Height);
+  const Schriftbild* naechstes = &alle.front();
+  for (const Schriftbild& s : alle)
+    if (std::llabs(s.pixelgroesse - pixel) < std::llabs(naechstes->pixelgroesse - pixel))
+      naechstes = &s;
+  return *naechstes;
+}
+
+std::u32string utf8_zeichen(std::string_view text) {
+  std::u32string zeichen;
+  zeichen.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
+    const unsigned char b0 = byte(i);
+    int folgebytes = 0;
+    char32_t wert = 0;
+    char32_t kleinster = 0;
+    if (b0 < 0x80) {
+      zeichen.push_back(b0);
+      ++i;
+      continue;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+      folgebytes = 1;
+      wert = b0 & 0x1F;
+      kleinster = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      folgebytes = 2;
+      wert = b0 & 0x0F;
+      kleinster = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      folgebytes = 3;
+      wert = b0 & 0x07;
+      kleinster = 0x10000;
+    } else {
+      zeichen.push_back(ersatzzeichen);
+      ++i;
+      continue;
+    }
+    bool gueltig = true;
+    for (int k = 1; k <= folgebytes; ++k) {
+      if (i + static_cast<std::size_t>(k) >= text.size() ||
+          (byte(i + static_cast<std::size_t>(k)) & 0xC0) != 0x80) {
+        gueltig = false;
+        break;
+      }
+      wert = (wert << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are no characters.
+    if (gueltig && (wert < kleinster || (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF))
+      gueltig = false;
+    if (gueltig) {
+      zeichen.push_back(wert);
+      i += 1 + static_cast<std::size_t>(folgebytes);
+    } else {
+      zeichen.push_back(ersatzzeichen);
+      ++i;
+    }
+  }
+  return zeichen;
+}
+
+long long textbreite(const Schriftbild& schrift, std::u32string_view zeichen) {
+  long long breite = 0;
+  for (char32_t z : zeichen) breite += vorschub(schrift, z);
+  return breite;
+}
+
+void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x, long long y,
+                   std::u32string_view zeichen, Farbe farbe) {
+  const long long grundlinie = y + schrift.oberlaenge;
+  long long stift = x;
+  for (std::size_t i = 0; i < zeichen.size(); ++i) {
+    const Glyphe& g = glyphe(schrift, zeichen[i]);
+    if (!unsichtbar(zeichen, i)) {
+      const std::uint8_t* zeile = schrift.bits + g.anfang;
+      const int bytes = (g.breite + 7) / 8;
+      for (int gy = 0; gy < g.hoehe; ++gy, zeile += bytes) {
+        const long long py = grundlinie - g.oben + gy;
+        if (py < 0 || py >= puffer.hoehe()) continue;
+        for (int gx = 0; gx < g.breite; ++gx)
+          if (zeile[gx / 8] & (0x80 >> (gx % 8))) {
+            const long long px = stift + g.links + gx;
+            if (px >= 0 && px < puffer.breite())
+              puffer.punkt(static_cast<int>(px), static_cast<int>(py), farbe);
+          }
+      }
+    }
+    stift += vorschub(schrift, zeichen[i]);
+    // Nothing further right can be visible.
+    if (stift > puffer.breite() + 64) break;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fenster/ansichten/leinwand.h"
+#include "fenster/raster/glyphen.h"
+#include "fenster/raster/pixelpuffer.h"
+
+// Texts on the canvas, laid out as the window toolkit laid them out: every
+// glyph advances by its hinted advance, without kerning; the baseline lies at
+// y + ascent, and the cell is ascent + descent rows high.
+
+// The face a font setting draws in. Every name stands for Liberation Sans (the
+// program asks for "Arial" and "MS Sans Serif", whose metrics it shares; an
+// empty name is the canvas's start face, which is Liberation Sans too). A
+// negative height is the pixel size, 0 the start size of 11 pixels, a positive
+// one the height of the cell, for which the largest size whose cell fits is
+// taken. Of the sizes in the glyph data (11 and 13 pixels) the nearest one is
+// used, the smaller one on a tie.
+const Schriftbild& schriftbild_fuer(const Schrift& schrift);
+
+// The code points of a UTF-8 text; every byte that does not begin a valid
+// sequence becomes U+FFFD.
+std::u32string utf8_zeichen(std::string_view text);
+
+// The width of the text: the sum of the advances. A soft hyphen (U+00AD) has
+// no width and shows only as the text's last character.
+long long textbreite(const Schriftbild& schrift, std::u32string_view zeichen);
+
+// Draws the glyphs in `farbe` with the top of the cell at y; nothing else.
+void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x, long long y,
+                   std::u32string_view zeichen, Farbe farbe);
