@@ -2,6 +2,13 @@
 // by the Qt canvas with QPainter, written by raster_qpainter_vergleich
 // --referenz before that canvas gave way to the rasteriser; the rasteriser
 // drew every one of them with the same pixels.
+//
+// Two later changes of what the views draw changed 128 of them, which were
+// then drawn anew by the rasteriser and are marked: the time plot leaves out
+// "0 V" where it would cover "Umin" or "Umax" (15 sets whose signal stays on
+// one side of 0 V), and every machine now computes sines and arc tangents
+// with the program's own correctly rounded functions instead of the C
+// library's, which moves a pixel in one set with phases of about 1E+999.
 #pragma once
 
 #include <cstdint>
@@ -107,14 +114,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {10, true, Bild::ausgang, 0x87ea3885cbaa196cULL},
     {10, true, Bild::frequenzgang, 0xdb2ffac8ad7225f8ULL},
     {10, true, Bild::ausgang_nach_frequenzgang, 0xff330b1f9c4aa39cULL},
-    {11, false, Bild::erster_zeichenlauf, 0xaac2ab982bd072f4ULL},
-    {11, false, Bild::ausgang, 0xed0ee5a726262271ULL},
-    {11, false, Bild::frequenzgang, 0xd4d765e277e88a08ULL},
-    {11, false, Bild::ausgang_nach_frequenzgang, 0xd0dde9b246ba8f09ULL},
-    {11, true, Bild::erster_zeichenlauf, 0xa71a5c11fc910cddULL},
-    {11, true, Bild::ausgang, 0x6054a609e77a4cb4ULL},
-    {11, true, Bild::frequenzgang, 0xbcd0c0bcaa59a435ULL},
-    {11, true, Bild::ausgang_nach_frequenzgang, 0x66f1d1ad331d8938ULL},
+    {11, false, Bild::erster_zeichenlauf, 0xbfe97e3e29660a95ULL},  // drawn anew: "0 V" left out
+    {11, false, Bild::ausgang, 0x731a3977e2f25718ULL},             // drawn anew: "0 V" left out
+    {11, false, Bild::frequenzgang, 0xd35609f0773647a1ULL},        // drawn anew: "0 V" left out
+    {11, false, Bild::ausgang_nach_frequenzgang,
+     0x6113a2333f52bda0ULL},                                      // drawn anew: "0 V" left out
+    {11, true, Bild::erster_zeichenlauf, 0xc48513b55840c8ccULL},  // drawn anew: "0 V" left out
+    {11, true, Bild::ausgang, 0xcdb194c56b1c3275ULL},             // drawn anew: "0 V" left out
+    {11, true, Bild::frequenzgang, 0x8690b40983612114ULL},        // drawn anew: "0 V" left out
+    {11, true, Bild::ausgang_nach_frequenzgang,
+     0xc17b20bf41f19791ULL},  // drawn anew: "0 V" left out
     {12, false, Bild::erster_zeichenlauf, 0x74b2c1d86c176f76ULL},
     {12, false, Bild::ausgang, 0x1eb460e0c5aeed4dULL},
     {12, false, Bild::frequenzgang, 0x7c36d2f07cf8b9b6ULL},
@@ -131,14 +140,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {13, true, Bild::ausgang, 0xc3f9a2d5bd384f49ULL},
     {13, true, Bild::frequenzgang, 0x294622448919c354ULL},
     {13, true, Bild::ausgang_nach_frequenzgang, 0x18ce2e5550c908a9ULL},
-    {14, false, Bild::erster_zeichenlauf, 0xa0fe35c4de43b40cULL},
-    {14, false, Bild::ausgang, 0xdcf142701882bbc6ULL},
-    {14, false, Bild::frequenzgang, 0x6f749e05a085d369ULL},
-    {14, false, Bild::ausgang_nach_frequenzgang, 0xe76facd21f3f8723ULL},
-    {14, true, Bild::erster_zeichenlauf, 0x656a6cdc33f7eac8ULL},
-    {14, true, Bild::ausgang, 0xe555c367fd2e1026ULL},
-    {14, true, Bild::frequenzgang, 0x622e62fde7c51a0cULL},
-    {14, true, Bild::ausgang_nach_frequenzgang, 0x5d69d731fe727452ULL},
+    {14, false, Bild::erster_zeichenlauf, 0x282132ae6a158e25ULL},  // drawn anew: "0 V" left out
+    {14, false, Bild::ausgang, 0x7695d1442afa60b7ULL},             // drawn anew: "0 V" left out
+    {14, false, Bild::frequenzgang, 0x4163ad73bee2e5c4ULL},        // drawn anew: "0 V" left out
+    {14, false, Bild::ausgang_nach_frequenzgang,
+     0x7a5334e5e1752326ULL},                                      // drawn anew: "0 V" left out
+    {14, true, Bild::erster_zeichenlauf, 0x34a11e3d4d8d0bf1ULL},  // drawn anew: "0 V" left out
+    {14, true, Bild::ausgang, 0xb416c5df834337efULL},             // drawn anew: "0 V" left out
+    {14, true, Bild::frequenzgang, 0x25a94fd70736e969ULL},        // drawn anew: "0 V" left out
+    {14, true, Bild::ausgang_nach_frequenzgang,
+     0xa20eb9b4509e5e0fULL},  // drawn anew: "0 V" left out
     {15, false, Bild::erster_zeichenlauf, 0xff45f465ed337c88ULL},
     {15, false, Bild::ausgang, 0x3b8ce9397310b0d0ULL},
     {15, false, Bild::frequenzgang, 0x9916e64a85162b7dULL},
@@ -155,14 +166,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {16, true, Bild::ausgang, 0x7450ac757812aacULL},
     {16, true, Bild::frequenzgang, 0xfbcfbea9646af3c5ULL},
     {16, true, Bild::ausgang_nach_frequenzgang, 0xe9aa673f1495d43cULL},
-    {17, false, Bild::erster_zeichenlauf, 0x35aecad7b872a640ULL},
-    {17, false, Bild::ausgang, 0x89e8c4ef533d223cULL},
-    {17, false, Bild::frequenzgang, 0x6a0496cd24b19f4eULL},
-    {17, false, Bild::ausgang_nach_frequenzgang, 0x600ee6b378b34cd2ULL},
-    {17, true, Bild::erster_zeichenlauf, 0xd582510c97903eb8ULL},
-    {17, true, Bild::ausgang, 0x58e151f1daecafc1ULL},
-    {17, true, Bild::frequenzgang, 0x5eae8dc61bea288aULL},
-    {17, true, Bild::ausgang_nach_frequenzgang, 0x75bfa08ae6b5842bULL},
+    {17, false, Bild::erster_zeichenlauf, 0x7645005d668c7459ULL},  // drawn anew: "0 V" left out
+    {17, false, Bild::ausgang, 0x6e9d15c135283545ULL},             // drawn anew: "0 V" left out
+    {17, false, Bild::frequenzgang, 0xb53a10f1dbfe6e2fULL},        // drawn anew: "0 V" left out
+    {17, false, Bild::ausgang_nach_frequenzgang,
+     0xcb7d3295c9d959c3ULL},                                      // drawn anew: "0 V" left out
+    {17, true, Bild::erster_zeichenlauf, 0x690344700db8e501ULL},  // drawn anew: "0 V" left out
+    {17, true, Bild::ausgang, 0xbfa578c75cc91328ULL},             // drawn anew: "0 V" left out
+    {17, true, Bild::frequenzgang, 0xbff8fad8db7eaaebULL},        // drawn anew: "0 V" left out
+    {17, true, Bild::ausgang_nach_frequenzgang,
+     0xaf38a94a76d58f1aULL},  // drawn anew: "0 V" left out
     {18, false, Bild::erster_zeichenlauf, 0x2aaea60847b8f064ULL},
     {18, false, Bild::ausgang, 0xfca605d868bfeba4ULL},
     {18, false, Bild::frequenzgang, 0xc9873c709d9d57f4ULL},
@@ -179,14 +192,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {19, true, Bild::ausgang, 0xa13934131e9c4c7cULL},
     {19, true, Bild::frequenzgang, 0x2f454e76cddbd846ULL},
     {19, true, Bild::ausgang_nach_frequenzgang, 0x2d2cdf6dc2cff6dfULL},
-    {20, false, Bild::erster_zeichenlauf, 0xc30d507e75f4675dULL},
-    {20, false, Bild::ausgang, 0xc0af7a7f0cad4104ULL},
-    {20, false, Bild::frequenzgang, 0xa6722d378376d09cULL},
-    {20, false, Bild::ausgang_nach_frequenzgang, 0x97df9c04f7c3f155ULL},
-    {20, true, Bild::erster_zeichenlauf, 0x5e4f9e3576f30aacULL},
-    {20, true, Bild::ausgang, 0x348e5a1660562380ULL},
-    {20, true, Bild::frequenzgang, 0x90fa41a1cd4103b9ULL},
-    {20, true, Bild::ausgang_nach_frequenzgang, 0xe63b239eea5980e5ULL},
+    {20, false, Bild::erster_zeichenlauf, 0x31aac5bf83080eadULL},  // drawn anew: "0 V" left out
+    {20, false, Bild::ausgang, 0xb8c6b2c8d5913accULL},             // drawn anew: "0 V" left out
+    {20, false, Bild::frequenzgang, 0x6797f3e728781d4cULL},        // drawn anew: "0 V" left out
+    {20, false, Bild::ausgang_nach_frequenzgang,
+     0x3331cf663502150dULL},                                      // drawn anew: "0 V" left out
+    {20, true, Bild::erster_zeichenlauf, 0xe89a2695729bd4dcULL},  // drawn anew: "0 V" left out
+    {20, true, Bild::ausgang, 0xd7df10369dc1dbb0ULL},             // drawn anew: "0 V" left out
+    {20, true, Bild::frequenzgang, 0x9ec4556220f86989ULL},        // drawn anew: "0 V" left out
+    {20, true, Bild::ausgang_nach_frequenzgang,
+     0xfde5ffb0cd82e8b5ULL},  // drawn anew: "0 V" left out
     {21, false, Bild::erster_zeichenlauf, 0x2ec8d316db2a9beULL},
     {21, false, Bild::ausgang, 0xf58ae669ff073ad8ULL},
     {21, false, Bild::frequenzgang, 0x23c14f26d10b236ULL},
@@ -195,14 +210,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {21, true, Bild::ausgang, 0xbacba34737cc2ac1ULL},
     {21, true, Bild::frequenzgang, 0xcfd6aa3811b2674fULL},
     {21, true, Bild::ausgang_nach_frequenzgang, 0xdfc42ba0e0604989ULL},
-    {22, false, Bild::erster_zeichenlauf, 0x1e7f66eb77957649ULL},
-    {22, false, Bild::ausgang, 0x378c22953428afa5ULL},
-    {22, false, Bild::frequenzgang, 0xb9d1415b1fe7551fULL},
-    {22, false, Bild::ausgang_nach_frequenzgang, 0x5d2b2b2d38cb5d43ULL},
-    {22, true, Bild::erster_zeichenlauf, 0xa568594dda4c8531ULL},
-    {22, true, Bild::ausgang, 0x8a1d2cb72ea2d5f0ULL},
-    {22, true, Bild::frequenzgang, 0x3aa0323dece0bfc3ULL},
-    {22, true, Bild::ausgang_nach_frequenzgang, 0xd8fc70fc5a16da4aULL},
+    {22, false, Bild::erster_zeichenlauf, 0xb51dd4fcb2ea6c08ULL},  // drawn anew: "0 V" left out
+    {22, false, Bild::ausgang, 0x973ceb841a1f8654ULL},             // drawn anew: "0 V" left out
+    {22, false, Bild::frequenzgang, 0xd01582b0c5f1bba6ULL},        // drawn anew: "0 V" left out
+    {22, false, Bild::ausgang_nach_frequenzgang,
+     0x1a13e2b34e3efe5aULL},                                      // drawn anew: "0 V" left out
+    {22, true, Bild::erster_zeichenlauf, 0x3e6d829b2174ae20ULL},  // drawn anew: "0 V" left out
+    {22, true, Bild::ausgang, 0x84c4f20bb9c67e51ULL},             // drawn anew: "0 V" left out
+    {22, true, Bild::frequenzgang, 0x4789c3180938471aULL},        // drawn anew: "0 V" left out
+    {22, true, Bild::ausgang_nach_frequenzgang,
+     0xfc965033b230f6a3ULL},  // drawn anew: "0 V" left out
     {23, false, Bild::erster_zeichenlauf, 0x7475f90cd87caa10ULL},
     {23, false, Bild::ausgang, 0x137ebbcd5ea820adULL},
     {23, false, Bild::frequenzgang, 0xda0f94d33de068aaULL},
@@ -211,30 +228,36 @@ inline constexpr Referenzbild referenzbilder[] = {
     {23, true, Bild::ausgang, 0x3561120b71d8faadULL},
     {23, true, Bild::frequenzgang, 0xb2f80ef0fb9167f7ULL},
     {23, true, Bild::ausgang_nach_frequenzgang, 0x2f5b110ac38ebbe7ULL},
-    {24, false, Bild::erster_zeichenlauf, 0x6c9d0a60c7a04b80ULL},
-    {24, false, Bild::ausgang, 0xb3e29db3d38d2c7eULL},
-    {24, false, Bild::frequenzgang, 0xbd6b1ecb58ce16e6ULL},
-    {24, false, Bild::ausgang_nach_frequenzgang, 0x5a0cd97fa05fb4e8ULL},
-    {24, true, Bild::erster_zeichenlauf, 0xa646c192e06a94c5ULL},
-    {24, true, Bild::ausgang, 0x23627369fee48e97ULL},
-    {24, true, Bild::frequenzgang, 0x7bdca7f6941742f7ULL},
-    {24, true, Bild::ausgang_nach_frequenzgang, 0x4b27534efd3bb625ULL},
-    {25, false, Bild::erster_zeichenlauf, 0xebd16c816b49ae20ULL},
-    {25, false, Bild::ausgang, 0xc9ca22a719fa6f1dULL},
-    {25, false, Bild::frequenzgang, 0x612359c195d7ef04ULL},
-    {25, false, Bild::ausgang_nach_frequenzgang, 0x5be4a3d92a70a13dULL},
-    {25, true, Bild::erster_zeichenlauf, 0xcdb654b227809418ULL},
-    {25, true, Bild::ausgang, 0xd3ada2cbf25271e0ULL},
-    {25, true, Bild::frequenzgang, 0x63d7d1ec826895fdULL},
-    {25, true, Bild::ausgang_nach_frequenzgang, 0x60f373b8461c9f35ULL},
-    {26, false, Bild::erster_zeichenlauf, 0xe87e3846a174a98dULL},
-    {26, false, Bild::ausgang, 0x88fa04516caa9290ULL},
-    {26, false, Bild::frequenzgang, 0x9cc223177148ecf3ULL},
-    {26, false, Bild::ausgang_nach_frequenzgang, 0xaf452c8812da7476ULL},
-    {26, true, Bild::erster_zeichenlauf, 0x6cd3a082d6601704ULL},
-    {26, true, Bild::ausgang, 0x84b28ed6eb3d884dULL},
-    {26, true, Bild::frequenzgang, 0x3462b15c52dc938eULL},
-    {26, true, Bild::ausgang_nach_frequenzgang, 0xfe28a02915672637ULL},
+    {24, false, Bild::erster_zeichenlauf, 0xd128795689474e50ULL},  // drawn anew: "0 V" left out
+    {24, false, Bild::ausgang, 0xe3e12fb2e01e5e4eULL},             // drawn anew: "0 V" left out
+    {24, false, Bild::frequenzgang, 0x2818d9c9cc48d716ULL},        // drawn anew: "0 V" left out
+    {24, false, Bild::ausgang_nach_frequenzgang,
+     0x1bfd2ce5bfa1f498ULL},                                      // drawn anew: "0 V" left out
+    {24, true, Bild::erster_zeichenlauf, 0xaffba66d6be573f5ULL},  // drawn anew: "0 V" left out
+    {24, true, Bild::ausgang, 0xffb0ddeb520156c7ULL},             // drawn anew: "0 V" left out
+    {24, true, Bild::frequenzgang, 0x3e0c51c4399d75c7ULL},        // drawn anew: "0 V" left out
+    {24, true, Bild::ausgang_nach_frequenzgang,
+     0xaa945ccd606c3ff5ULL},                                       // drawn anew: "0 V" left out
+    {25, false, Bild::erster_zeichenlauf, 0x329293936611a429ULL},  // drawn anew: "0 V" left out
+    {25, false, Bild::ausgang, 0x2844085773281d54ULL},             // drawn anew: "0 V" left out
+    {25, false, Bild::frequenzgang, 0x0393c3c3051b6531ULL},        // drawn anew: "0 V" left out
+    {25, false, Bild::ausgang_nach_frequenzgang,
+     0x8d4a4993210743d0ULL},                                      // drawn anew: "0 V" left out
+    {25, true, Bild::erster_zeichenlauf, 0x0f8ef8df2d1208a1ULL},  // drawn anew: "0 V" left out
+    {25, true, Bild::ausgang, 0xf5388567420832c9ULL},             // drawn anew: "0 V" left out
+    {25, true, Bild::frequenzgang, 0x9f453d33ef1eaa78ULL},        // drawn anew: "0 V" left out
+    {25, true, Bild::ausgang_nach_frequenzgang,
+     0x6b3f03ef3454a050ULL},                                       // drawn anew: "0 V" left out
+    {26, false, Bild::erster_zeichenlauf, 0x76c0c032fbf3627dULL},  // drawn anew: "0 V" left out
+    {26, false, Bild::ausgang, 0x2f70030195df5380ULL},             // drawn anew: "0 V" left out
+    {26, false, Bild::frequenzgang, 0xb4e073ee3b392c83ULL},        // drawn anew: "0 V" left out
+    {26, false, Bild::ausgang_nach_frequenzgang,
+     0x83acd543e1c57186ULL},                                      // drawn anew: "0 V" left out
+    {26, true, Bild::erster_zeichenlauf, 0xb3aa99158450ebe4ULL},  // drawn anew: "0 V" left out
+    {26, true, Bild::ausgang, 0xec4f0c86c7d5912dULL},             // drawn anew: "0 V" left out
+    {26, true, Bild::frequenzgang, 0xf5ec532d8b8ee6aeULL},        // drawn anew: "0 V" left out
+    {26, true, Bild::ausgang_nach_frequenzgang,
+     0xd37b0f6321c2ba57ULL},  // drawn anew: "0 V" left out
     {27, false, Bild::erster_zeichenlauf, 0xca85ff75655bcccULL},
     {27, false, Bild::ausgang, 0x34087768558701f5ULL},
     {27, false, Bild::frequenzgang, 0x3dc790250a0f6bc9ULL},
@@ -243,14 +266,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {27, true, Bild::ausgang, 0x1cb285ab77c7fdc0ULL},
     {27, true, Bild::frequenzgang, 0x7e4f6b8cc16fe1f4ULL},
     {27, true, Bild::ausgang_nach_frequenzgang, 0xb6a8337f95aa644ULL},
-    {28, false, Bild::erster_zeichenlauf, 0xe9842450ba547538ULL},
-    {28, false, Bild::ausgang, 0x2b00cb39df2d9b81ULL},
-    {28, false, Bild::frequenzgang, 0x374b3a115c18552aULL},
-    {28, false, Bild::ausgang_nach_frequenzgang, 0x8d72235319f8831fULL},
-    {28, true, Bild::erster_zeichenlauf, 0x835fe42268d9d365ULL},
-    {28, true, Bild::ausgang, 0xb8ce0d06ad0247a9ULL},
-    {28, true, Bild::frequenzgang, 0x2a0e7efe9220971eULL},
-    {28, true, Bild::ausgang_nach_frequenzgang, 0x976e54a76650ebdaULL},
+    {28, false, Bild::erster_zeichenlauf, 0x190d74e26ec7ddd0ULL},  // drawn anew: "0 V" left out
+    {28, false, Bild::ausgang, 0x93d9fe8f624a28a1ULL},             // drawn anew: "0 V" left out
+    {28, false, Bild::frequenzgang, 0x7b9e2234db475892ULL},        // drawn anew: "0 V" left out
+    {28, false, Bild::ausgang_nach_frequenzgang,
+     0x197943827833427fULL},                                      // drawn anew: "0 V" left out
+    {28, true, Bild::erster_zeichenlauf, 0x0d5fbfd5a32a9695ULL},  // drawn anew: "0 V" left out
+    {28, true, Bild::ausgang, 0xdfb276426a94f3d9ULL},             // drawn anew: "0 V" left out
+    {28, true, Bild::frequenzgang, 0x0959367ec82340eeULL},        // drawn anew: "0 V" left out
+    {28, true, Bild::ausgang_nach_frequenzgang,
+     0x31b37b9a8224f1aaULL},  // drawn anew: "0 V" left out
     {29, false, Bild::erster_zeichenlauf, 0x514fc94e62e5e48cULL},
     {29, false, Bild::ausgang, 0x4197eaa3cc80f7e9ULL},
     {29, false, Bild::frequenzgang, 0x9a93b1f2ac0f3901ULL},
@@ -315,14 +340,14 @@ inline constexpr Referenzbild referenzbilder[] = {
     {36, true, Bild::ausgang, 0xf774499bb853ca29ULL},
     {36, true, Bild::frequenzgang, 0x6b1d91d6ffd06076ULL},
     {36, true, Bild::ausgang_nach_frequenzgang, 0xe50f0eee8c8d05caULL},
-    {37, false, Bild::erster_zeichenlauf, 0x84ae99032ec209dcULL},
-    {37, false, Bild::ausgang, 0x78cc986fc2fcd8f9ULL},
-    {37, false, Bild::frequenzgang, 0xd098610ba16fa8efULL},
-    {37, false, Bild::ausgang_nach_frequenzgang, 0xbf552b00af53ed2ULL},
-    {37, true, Bild::erster_zeichenlauf, 0x1803eff6e43e318ULL},
-    {37, true, Bild::ausgang, 0x5f45f45d4e7f6c28ULL},
-    {37, true, Bild::frequenzgang, 0x949f925129de232ULL},
-    {37, true, Bild::ausgang_nach_frequenzgang, 0xadbed11e482ada22ULL},
+    {37, false, Bild::erster_zeichenlauf, 0x82f938877603107dULL},         // drawn anew: own sine
+    {37, false, Bild::ausgang, 0xb6d20e426d4158a8ULL},                    // drawn anew: own sine
+    {37, false, Bild::frequenzgang, 0xdc929612995362f6ULL},               // drawn anew: own sine
+    {37, false, Bild::ausgang_nach_frequenzgang, 0x2bebc23c6ea2a7fbULL},  // drawn anew: own sine
+    {37, true, Bild::erster_zeichenlauf, 0xbdc136e8223cf489ULL},          // drawn anew: own sine
+    {37, true, Bild::ausgang, 0xbed438185676cd29ULL},                     // drawn anew: own sine
+    {37, true, Bild::frequenzgang, 0x00fd8e241ef082abULL},                // drawn anew: own sine
+    {37, true, Bild::ausgang_nach_frequenzgang, 0xcdf9887d2e54530bULL},   // drawn anew: own sine
     {38, false, Bild::erster_zeichenlauf, 0xb75e2038385efd21ULL},
     {38, false, Bild::ausgang, 0x31ad409da9c28461ULL},
     {38, false, Bild::frequenzgang, 0x51adc79fba03936bULL},
@@ -347,22 +372,26 @@ inline constexpr Referenzbild referenzbilder[] = {
     {40, true, Bild::ausgang, 0xabe618e04128c340ULL},
     {40, true, Bild::frequenzgang, 0xa5798433b65023dfULL},
     {40, true, Bild::ausgang_nach_frequenzgang, 0xa58b5755e37fd2efULL},
-    {41, false, Bild::erster_zeichenlauf, 0xdb5e54deab4bcb70ULL},
-    {41, false, Bild::ausgang, 0x744afcd9c19294fbULL},
-    {41, false, Bild::frequenzgang, 0xbacdd253ae2b1802ULL},
-    {41, false, Bild::ausgang_nach_frequenzgang, 0x3d9735520982e565ULL},
-    {41, true, Bild::erster_zeichenlauf, 0x4e8f4a459d86a078ULL},
-    {41, true, Bild::ausgang, 0x5d3ada7f5785edffULL},
-    {41, true, Bild::frequenzgang, 0xa5dfe8ca9d9e2f6bULL},
-    {41, true, Bild::ausgang_nach_frequenzgang, 0xc213c50ebaa85af0ULL},
-    {42, false, Bild::erster_zeichenlauf, 0x407cd4796714d755ULL},
-    {42, false, Bild::ausgang, 0xd5746f665e5b71c4ULL},
-    {42, false, Bild::frequenzgang, 0xb4c00e34e46d8cbfULL},
-    {42, false, Bild::ausgang_nach_frequenzgang, 0xcf4ec174b36f6faULL},
-    {42, true, Bild::erster_zeichenlauf, 0xef690384de196df4ULL},
-    {42, true, Bild::ausgang, 0x2b6c2e5645a740b0ULL},
-    {42, true, Bild::frequenzgang, 0xd7200508b70cd21eULL},
-    {42, true, Bild::ausgang_nach_frequenzgang, 0xb790fa8904815d62ULL},
+    {41, false, Bild::erster_zeichenlauf, 0x8e05fd0cca799199ULL},  // drawn anew: "0 V" left out
+    {41, false, Bild::ausgang, 0x826cedd90edf795aULL},             // drawn anew: "0 V" left out
+    {41, false, Bild::frequenzgang, 0x2a6472ce89422933ULL},        // drawn anew: "0 V" left out
+    {41, false, Bild::ausgang_nach_frequenzgang,
+     0x8e5f63aa419185acULL},                                      // drawn anew: "0 V" left out
+    {41, true, Bild::erster_zeichenlauf, 0xd01dffda6f865f41ULL},  // drawn anew: "0 V" left out
+    {41, true, Bild::ausgang, 0x207cfc35689f9926ULL},             // drawn anew: "0 V" left out
+    {41, true, Bild::frequenzgang, 0x5857286366e8cd0aULL},        // drawn anew: "0 V" left out
+    {41, true, Bild::ausgang_nach_frequenzgang,
+     0x4b923db82f503a61ULL},                                       // drawn anew: "0 V" left out
+    {42, false, Bild::erster_zeichenlauf, 0x587972f5d7caad25ULL},  // drawn anew: "0 V" left out
+    {42, false, Bild::ausgang, 0x03d341938138118cULL},             // drawn anew: "0 V" left out
+    {42, false, Bild::frequenzgang, 0xec2330b319a52cefULL},        // drawn anew: "0 V" left out
+    {42, false, Bild::ausgang_nach_frequenzgang,
+     0x69df1b0b6d2bfc32ULL},                                      // drawn anew: "0 V" left out
+    {42, true, Bild::erster_zeichenlauf, 0xa00472cd05c96824ULL},  // drawn anew: "0 V" left out
+    {42, true, Bild::ausgang, 0x3249ae2cffe612e0ULL},             // drawn anew: "0 V" left out
+    {42, true, Bild::frequenzgang, 0xc836a5bebf7ea9eeULL},        // drawn anew: "0 V" left out
+    {42, true, Bild::ausgang_nach_frequenzgang,
+     0x48c0c1766a6aef32ULL},  // drawn anew: "0 V" left out
     {43, false, Bild::erster_zeichenlauf, 0xd19d405999d8231dULL},
     {43, false, Bild::ausgang, 0xf3a9ba1aae10773aULL},
     {43, false, Bild::frequenzgang, 0xaa340e7d0becb1b6ULL},
@@ -387,22 +416,26 @@ inline constexpr Referenzbild referenzbilder[] = {
     {45, true, Bild::ausgang, 0x604942103cc6ea27ULL},
     {45, true, Bild::frequenzgang, 0xaa6aa10e09090566ULL},
     {45, true, Bild::ausgang_nach_frequenzgang, 0x25e3a42801ba1934ULL},
-    {46, false, Bild::erster_zeichenlauf, 0x9ad39d18f2ad7904ULL},
-    {46, false, Bild::ausgang, 0xac996ed8eb17b369ULL},
-    {46, false, Bild::frequenzgang, 0x33e2dddda0f6b574ULL},
-    {46, false, Bild::ausgang_nach_frequenzgang, 0xda1bdc11653f571ULL},
-    {46, true, Bild::erster_zeichenlauf, 0xa65562455018646dULL},
-    {46, true, Bild::ausgang, 0xc74ad7f498089415ULL},
-    {46, true, Bild::frequenzgang, 0x61eba74130731ccULL},
-    {46, true, Bild::ausgang_nach_frequenzgang, 0xe20bd373a4248324ULL},
-    {47, false, Bild::erster_zeichenlauf, 0xbe2694653cee5fddULL},
-    {47, false, Bild::ausgang, 0xa1a6182ba27ea93fULL},
-    {47, false, Bild::frequenzgang, 0x16a6eebb551f3cb7ULL},
-    {47, false, Bild::ausgang_nach_frequenzgang, 0x54963b62d0ea4de5ULL},
-    {47, true, Bild::erster_zeichenlauf, 0xf1148a420601fd25ULL},
-    {47, true, Bild::ausgang, 0xd0884cd7b4273e73ULL},
-    {47, true, Bild::frequenzgang, 0x4de3dfbf861e9c77ULL},
-    {47, true, Bild::ausgang_nach_frequenzgang, 0xcd7f33468fd11239ULL},
+    {46, false, Bild::erster_zeichenlauf, 0xbef0f46f1ddda354ULL},  // drawn anew: "0 V" left out
+    {46, false, Bild::ausgang, 0x237cf1521378b9b1ULL},             // drawn anew: "0 V" left out
+    {46, false, Bild::frequenzgang, 0xb241063ac3370624ULL},        // drawn anew: "0 V" left out
+    {46, false, Bild::ausgang_nach_frequenzgang,
+     0xcfaed3bea9b0a9a9ULL},                                      // drawn anew: "0 V" left out
+    {46, true, Bild::erster_zeichenlauf, 0x1e9d567b3df7689dULL},  // drawn anew: "0 V" left out
+    {46, true, Bild::ausgang, 0x0f78ab847bbca645ULL},             // drawn anew: "0 V" left out
+    {46, true, Bild::frequenzgang, 0xeb2fcbc45ded359cULL},        // drawn anew: "0 V" left out
+    {46, true, Bild::ausgang_nach_frequenzgang,
+     0x069a8a408e854ef4ULL},                                       // drawn anew: "0 V" left out
+    {47, false, Bild::erster_zeichenlauf, 0x0f2177d6d655baf5ULL},  // drawn anew: "0 V" left out
+    {47, false, Bild::ausgang, 0x4885e26e5fd59fd7ULL},             // drawn anew: "0 V" left out
+    {47, false, Bild::frequenzgang, 0x38332c0cd546ac9fULL},        // drawn anew: "0 V" left out
+    {47, false, Bild::ausgang_nach_frequenzgang,
+     0xf557db93bd6535cdULL},                                      // drawn anew: "0 V" left out
+    {47, true, Bild::erster_zeichenlauf, 0xb32894c01a00d43dULL},  // drawn anew: "0 V" left out
+    {47, true, Bild::ausgang, 0x0167ec0d15c90f8bULL},             // drawn anew: "0 V" left out
+    {47, true, Bild::frequenzgang, 0xe0a10f0e5a12ce5fULL},        // drawn anew: "0 V" left out
+    {47, true, Bild::ausgang_nach_frequenzgang,
+     0x91ec5cde8b812e21ULL},  // drawn anew: "0 V" left out
     {48, false, Bild::erster_zeichenlauf, 0x2a5ccc3663461795ULL},
     {48, false, Bild::ausgang, 0x212294e0e3d398b5ULL},
     {48, false, Bild::frequenzgang, 0x126f0b92140b8535ULL},
@@ -411,14 +444,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {48, true, Bild::ausgang, 0x3581f2d43fec3f65ULL},
     {48, true, Bild::frequenzgang, 0x252c7e6fcf214369ULL},
     {48, true, Bild::ausgang_nach_frequenzgang, 0x863e3bdf742b6224ULL},
-    {49, false, Bild::erster_zeichenlauf, 0x4e38600a60402620ULL},
-    {49, false, Bild::ausgang, 0xcafe005265d7b205ULL},
-    {49, false, Bild::frequenzgang, 0x18abb38251472126ULL},
-    {49, false, Bild::ausgang_nach_frequenzgang, 0xd144abcdf94e254bULL},
-    {49, true, Bild::erster_zeichenlauf, 0x89e84f4f90e26450ULL},
-    {49, true, Bild::ausgang, 0xe58b5bcdf140b1d8ULL},
-    {49, true, Bild::frequenzgang, 0x4313bf8703313fafULL},
-    {49, true, Bild::ausgang_nach_frequenzgang, 0xdc17d2c9c5f30927ULL},
+    {49, false, Bild::erster_zeichenlauf, 0xa7905d50f7fd7f79ULL},  // drawn anew: "0 V" left out
+    {49, false, Bild::ausgang, 0xdae21caa9db593bcULL},             // drawn anew: "0 V" left out
+    {49, false, Bild::frequenzgang, 0x8c965f86eefc90d7ULL},        // drawn anew: "0 V" left out
+    {49, false, Bild::ausgang_nach_frequenzgang,
+     0x10ca9187c5cbad0aULL},                                      // drawn anew: "0 V" left out
+    {49, true, Bild::erster_zeichenlauf, 0x3db7dab45eabce69ULL},  // drawn anew: "0 V" left out
+    {49, true, Bild::ausgang, 0x2d467e5d4e4180c1ULL},             // drawn anew: "0 V" left out
+    {49, true, Bild::frequenzgang, 0x17b7b83bdc91b7c6ULL},        // drawn anew: "0 V" left out
+    {49, true, Bild::ausgang_nach_frequenzgang,
+     0x661b3d024a77356eULL},  // drawn anew: "0 V" left out
     {50, false, Bild::erster_zeichenlauf, 0xf80ad1f4e30cafc1ULL},
     {50, false, Bild::ausgang, 0x4efd37b5b8eb2748ULL},
     {50, false, Bild::frequenzgang, 0x3b507268d37fa5fdULL},
@@ -443,14 +478,16 @@ inline constexpr Referenzbild referenzbilder[] = {
     {52, true, Bild::ausgang, 0x1e85018fa6ea453dULL},
     {52, true, Bild::frequenzgang, 0xd100b8c44f799900ULL},
     {52, true, Bild::ausgang_nach_frequenzgang, 0x21aa4b69c640959ULL},
-    {53, false, Bild::erster_zeichenlauf, 0x11c08e1f128542f8ULL},
-    {53, false, Bild::ausgang, 0x6c693c9612e1b444ULL},
-    {53, false, Bild::frequenzgang, 0x794049528cc21f61ULL},
-    {53, false, Bild::ausgang_nach_frequenzgang, 0xaef670de804a3d95ULL},
-    {53, true, Bild::erster_zeichenlauf, 0x504d533ca40f7738ULL},
-    {53, true, Bild::ausgang, 0x70beac426e92849ULL},
-    {53, true, Bild::frequenzgang, 0x42729053bd2347a8ULL},
-    {53, true, Bild::ausgang_nach_frequenzgang, 0xa9f50335987a8705ULL},
+    {53, false, Bild::erster_zeichenlauf, 0xd6dc6bae7554a951ULL},  // drawn anew: "0 V" left out
+    {53, false, Bild::ausgang, 0x338a1ae8eb1eaefdULL},             // drawn anew: "0 V" left out
+    {53, false, Bild::frequenzgang, 0x4ed8885695fb9b54ULL},        // drawn anew: "0 V" left out
+    {53, false, Bild::ausgang_nach_frequenzgang,
+     0x2c37b5d798ae48a8ULL},                                      // drawn anew: "0 V" left out
+    {53, true, Bild::erster_zeichenlauf, 0x425e98844d22ab81ULL},  // drawn anew: "0 V" left out
+    {53, true, Bild::ausgang, 0x33944424aaa94580ULL},             // drawn anew: "0 V" left out
+    {53, true, Bild::frequenzgang, 0xf0525fc0c089e2cdULL},        // drawn anew: "0 V" left out
+    {53, true, Bild::ausgang_nach_frequenzgang,
+     0xd78598b66808f560ULL},  // drawn anew: "0 V" left out
     {54, false, Bild::erster_zeichenlauf, 0xd9bcd26bfcf21998ULL},
     {54, false, Bild::ausgang, 0x8502973b7259b4feULL},
     {54, false, Bild::frequenzgang, 0x51992c2a7323e45bULL},
