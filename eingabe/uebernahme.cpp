@@ -1,6 +1,7 @@
 #include "eingabe/uebernahme.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "analyse/gleitkomma.h"
@@ -31,27 +32,74 @@ std::string kommas_ersetzen(std::string text) {
   return text;
 }
 
+// Whether a line break starts at text[i]: CR, LF, VT, FF, or NEL, LS, PS in
+// UTF-8. A message box may start a new line at each of them.
+bool zeilenumbruch(const std::string& text, std::size_t i) {
+  const auto folgt = [&](std::string_view zeichen) {
+    return text.compare(i, zeichen.size(), zeichen) == 0;
+  };
+  return (text[i] >= '\n' && text[i] <= '\r') || folgt("\xC2\x85") || folgt("\xE2\x80\xA8") ||
+         folgt("\xE2\x80\xA9");
+}
+
+// How many continuation bytes a UTF-8 lead byte announces.
+std::size_t folgebytes(unsigned char lead) {
+  if (lead >= 0xF0) return 3;
+  if (lead >= 0xE0) return 2;
+  if (lead >= 0xC0) return 1;
+  return 0;
+}
+
+// The refused text as its message quotes it. A text pasted by mistake may be
+// many thousands of characters long, and quoted whole it would make the box
+// taller than the screen, its "OK" button out of reach. Up to 80 characters
+// on at most 4 lines the text is quoted as it is; a longer one is cut there
+// and ends with "…". A character is a UTF-8 lead byte with the continuation
+// bytes it announces, so that the cut never splits one; a stray continuation
+// byte counts as a character of its own, so that no text slips past the limit.
+std::string zitat(const std::string& text) {
+  constexpr std::size_t hoechstzeichen = 80;
+  constexpr std::size_t hoechstzeilen = 4;
+  std::size_t zeichen = 0;
+  std::size_t zeilen = 1;
+  std::size_t offen = 0;  // continuation bytes still due to the last lead byte
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (offen > 0 && (byte & 0xC0) == 0x80) {
+      --offen;
+      continue;
+    }
+    offen = folgebytes(byte);
+    const bool neue_zeile = zeilenumbruch(text, i);
+    if (zeichen == hoechstzeichen || (neue_zeile && zeilen == hoechstzeilen))
+      return text.substr(0, i) + "…";
+    ++zeichen;
+    if (neue_zeile) ++zeilen;
+  }
+  return text;
+}
+
 // The messages of the "Fehler" box; "\r" is the single character 13 that
 // separates the two lines.
 const std::string IHRE_EINGABE = "Ihre Eingabe   ";
 
 std::string meldung_keine_zahl(const std::string& text) {
-  return IHRE_EINGABE + text + "\r" + "ist keine zulässige Zahl!";
+  return IHRE_EINGABE + zitat(text) + "\r" + "ist keine zulässige Zahl!";
 }
 
 std::string meldung_unzulaessige_zeichen(const std::string& text) {
-  return IHRE_EINGABE + text + "\r" + "enthält unzulässige Zeichen!";
+  return IHRE_EINGABE + zitat(text) + "\r" + "enthält unzulässige Zeichen!";
 }
 
 std::string meldung_ausserhalb(const std::string& text) {
-  return IHRE_EINGABE + text + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
+  return IHRE_EINGABE + zitat(text) + "   liegt ausserhalb des zulässigen Wertebereiches!" + "\r" +
          std::string(23, ' ') + "-1.000E+999" + " <= Zahl <= " + "1.000E+999";
 }
 
 std::string meldung_grundfrequenz_null(Feld feld, const std::string& text) {
   const bool frequenz = feld == Feld::E_f1;
   return std::string("Ihre Eingabe für die ") +
-         (frequenz ? "Grundfrequenz   " : "Grundkreisfrequenz   ") + text +
+         (frequenz ? "Grundfrequenz   " : "Grundkreisfrequenz   ") + zitat(text) +
          "   ist nicht zulässig!" + "\r" + (frequenz ? "f1" : "w1") +
          "   muss   positiv und ungleich Null sein!";
 }
@@ -97,4 +145,10 @@ Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& feldtext, Scha
   }
   speichern(feld, gelesen.wert, z);
   return {true, std::string(), std::move(kanonisch)};
+}
+
+std::string meldung_zu_lang(std::size_t laenge, std::size_t hoechstlaenge) {
+  return "Der eingefügte Text ist zu lang: das Feld hätte damit " + std::to_string(laenge) +
+         " Zeichen.\rEin Eingabefeld fasst höchstens " + std::to_string(hoechstlaenge) +
+         " Zeichen; seine Eingabe bleibt, wie sie war.";
 }

@@ -3,6 +3,7 @@
 // Every invariant that fails aborts with a short note, so that libFuzzer
 // keeps the input as a crash.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -100,27 +101,51 @@ std::string kommas_ersetzen(std::string text) {
   return text;
 }
 
+// A message made of a fixed beginning, the quoted text and a fixed end. The
+// quote is the text itself, or a beginning of it followed by "…" and never
+// longer than 80 characters of 4 bytes; a text of at most 80 printable ASCII
+// characters is always quoted whole.
+bool meldung_passt(const std::string& meldung, const std::string& vorne, const std::string& t,
+                   const std::string& hinten) {
+  if (meldung.size() < vorne.size() + hinten.size() || meldung.compare(0, vorne.size(), vorne) ||
+      meldung.compare(meldung.size() - hinten.size(), hinten.size(), hinten))
+    return false;
+  const std::string zitat =
+      meldung.substr(vorne.size(), meldung.size() - vorne.size() - hinten.size());
+  if (zitat == t) return true;
+  const bool kurz = t.size() <= 80 &&
+                    std::all_of(t.begin(), t.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  const std::string ende = "…";
+  if (kurz || zitat.size() < ende.size() || zitat.size() > 4 * 80 + ende.size()) return false;
+  const std::size_t n = zitat.size() - ende.size();
+  return zitat.compare(n, ende.size(), ende) == 0 && n < t.size() &&
+         t.compare(0, n, zitat, 0, n) == 0;
+}
+
 void abgelehnt_pruefen(Feld feld, const std::string& text, const Uebernahmeergebnis& e,
                        const Urteil& u) {
   const std::string t = kommas_ersetzen(text);
-  const std::string eingabe = "Ihre Eingabe   " + t;
+  const std::string eingabe = "Ihre Eingabe   ";
   const long double b = zehnerpotenz(999);
   if (u.fehler) {
-    pruefen(e.meldung == eingabe + "\rist keine zulässige Zahl!", "Meldung Fehler", text);
+    pruefen(meldung_passt(e.meldung, eingabe, t, "\rist keine zulässige Zahl!"), "Meldung Fehler",
+            text);
   } else if (u.ergebnis.position != 0) {
-    pruefen(e.meldung == eingabe + "\renthält unzulässige Zeichen!", "Meldung Zeichen", text);
+    pruefen(meldung_passt(e.meldung, eingabe, t, "\renthält unzulässige Zeichen!"),
+            "Meldung Zeichen", text);
   } else if (!(u.ergebnis.wert <= b && u.ergebnis.wert >= -b)) {
-    pruefen(e.meldung == eingabe + "   liegt ausserhalb des zulässigen Wertebereiches!\r" +
-                             std::string(23, ' ') + "-1.000E+999 <= Zahl <= 1.000E+999",
+    pruefen(meldung_passt(e.meldung, eingabe, t,
+                          "   liegt ausserhalb des zulässigen Wertebereiches!\r" +
+                              std::string(23, ' ') + "-1.000E+999 <= Zahl <= 1.000E+999"),
             "Meldung Bereich", text);
   } else {
     const bool f1 = feld == Feld::E_f1;
     pruefen(u.ergebnis.wert == 0 && (f1 || feld == Feld::E_w1), "Null nur bei f1/w1", text);
-    const std::string erwartet = std::string("Ihre Eingabe für die ") +
-                                 (f1 ? "Grundfrequenz   " : "Grundkreisfrequenz   ") + t +
-                                 "   ist nicht zulässig!\r" + (f1 ? "f1" : "w1") +
-                                 "   muss   positiv und ungleich Null sein!";
-    pruefen(e.meldung == erwartet, "Meldung Grundfrequenz", text);
+    const std::string vorne =
+        std::string("Ihre Eingabe für die ") + (f1 ? "Grundfrequenz   " : "Grundkreisfrequenz   ");
+    const std::string hinten = std::string("   ist nicht zulässig!\r") + (f1 ? "f1" : "w1") +
+                               "   muss   positiv und ungleich Null sein!";
+    pruefen(meldung_passt(e.meldung, vorne, t, hinten), "Meldung Grundfrequenz", text);
     pruefen(e.neuer_feldtext == "0.00000", "Feldtext 0.00000", text);
     return;
   }

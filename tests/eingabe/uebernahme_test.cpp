@@ -4,28 +4,27 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/zustand.h"
+#include "eingabe/parameter_testhilfe.h"
 
 namespace {
-
-// The sixteen parameters an entry can write, in a fixed order:
-// A[0..4], Phi[1..4], f1, w1, R1, R2, R3, L, C.
-std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
-}
-constexpr std::size_t F1 = 9;
-constexpr std::size_t W1 = 10;
 
 // Hexadecimal text of a value: equal texts mean equal bits, the sign of zero included.
 std::string bits(long double v) {
   char puffer[64];
   std::snprintf(puffer, sizeof puffer, "%La", v);
   return puffer;
+}
+
+std::vector<std::string> bits_aller(const std::vector<long double>& werte) {
+  std::vector<std::string> t;
+  for (long double v : werte) t.push_back(bits(v));
+  return t;
 }
 
 // A value to 19 significant digits.
@@ -72,6 +71,7 @@ TEST(Uebernahme, EntscheidungMeldungUndFeldtext) {
       {Feld::E_c, "1E-6000", true, "", "0.00000"},
       {Feld::EA1, "0E+5000", true, "", "0.00000"},
       {Feld::E_r1, "1.8225997659412373013e-4951", true, "", "3.64520E-4951"},
+      {Feld::E_r1, std::string(40000, '0') + "12", true, "", "1.20000E+001"},
       {Feld::EA1, "12 ", false, "Ihre Eingabe   12 " + ZEICHEN, std::nullopt},
       {Feld::EA1, "", false, "Ihre Eingabe   " + ZEICHEN, std::nullopt},
       {Feld::EA2, "-", false, "Ihre Eingabe   -" + ZEICHEN, std::nullopt},
@@ -111,9 +111,69 @@ TEST(Uebernahme, EntscheidungMeldungUndFeldtext) {
     EXPECT_EQ(e.meldung, fall.meldung);
     EXPECT_EQ(e.neuer_feldtext, fall.feldtext);
     if (!fall.angenommen) {
-      const std::vector<long double> nachher = parameter(z);
-      for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(bits(nachher[i]), bits(vorher[i]));
+      EXPECT_EQ(bits_aller(parameter(z)), bits_aller(vorher));
     }
+  }
+}
+
+std::string mal(const std::string& stueck, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += stueck;
+  return text;
+}
+
+// The pieces joined, appended one after the other (GCC 12 warns wrongly about
+// inserting a literal in front of a temporary string).
+std::string aus(std::initializer_list<std::string> teile) {
+  std::string text;
+  for (const std::string& teil : teile) text += teil;
+  return text;
+}
+
+struct Zitatfall {
+  const char* was;
+  Feld feld;
+  std::string text;
+  std::string meldung;
+};
+
+// A refused text is quoted whole up to 80 characters on 4 lines, so that the
+// box always fits on the screen; a longer one is cut there with "…", never
+// inside a UTF-8 character. Every kind of message quotes the same way, and
+// the parameters keep their values.
+TEST(Uebernahme, LangerTextWirdImZitatGekuerzt) {
+  const std::string ihre = "Ihre Eingabe   ";
+  const std::string x80(80, 'x');
+  const std::string grundfrequenz =
+      "   ist nicht zulässig!\rf1   muss   positiv und ungleich Null sein!";
+  const std::vector<Zitatfall> faelle = {
+      {"80 Zeichen ganz", Feld::E_r1, x80, aus({ihre, x80, ZEICHEN})},
+      {"81 Zeichen", Feld::E_r1, x80 + "y", aus({ihre, x80, "…", ZEICHEN})},
+      {"100000 Zeichen", Feld::E_r1, mal("12 V ", 20000),
+       aus({ihre, mal("12 V ", 16), "…", ZEICHEN})},
+      {"Umlaute", Feld::EA1, std::string(79, 'x') + "äöü",
+       aus({ihre, std::string(79, 'x'), "ä…", ZEICHEN})},
+      {"4 Zeilen ganz", Feld::EA1, "1\n2\n3\n4", aus({ihre, "1\n2\n3\n4", ZEICHEN})},
+      {"5 Zeilen", Feld::EA1, "1\n2\n3\n4\n5", aus({ihre, "1\n2\n3\n4…", ZEICHEN})},
+      {"Umbrueche LS CR NEL LF", Feld::EA1, "a\u2028b\rc\u0085d\ne",
+       aus({ihre, "a\u2028b\rc\u0085d…", ZEICHEN})},
+      {"verirrte Folgebytes", Feld::EA1, aus({"a", std::string(200, '\x80')}),
+       aus({ihre, "a", std::string(79, '\x80'), "…", ZEICHEN})},
+      {"keine Zahl", Feld::EA2, std::string(5000, '9'),
+       aus({ihre, std::string(80, '9'), "…", KEINE_ZAHL})},
+      {"ausserhalb", Feld::E_l, aus({"1", std::string(500, '0'), "E+999"}),
+       aus({ihre, "1", std::string(79, '0'), "…", AUSSERHALB})},
+      {"f1 null", Feld::E_f1, std::string(40000, '0'),
+       aus({"Ihre Eingabe für die Grundfrequenz   ", std::string(80, '0'), "…", grundfrequenz})},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    Schaltungszustand z = startzustand();
+    const std::vector<long double> vorher = parameter(z);
+    const Uebernahmeergebnis e = feld_uebernehmen(fall.feld, fall.text, z);
+    EXPECT_FALSE(e.angenommen);
+    EXPECT_EQ(e.meldung, fall.meldung);
+    EXPECT_EQ(bits_aller(parameter(z)), bits_aller(vorher));
   }
 }
 
@@ -138,11 +198,21 @@ struct Speicherfall {
 // (apart from the second form of the fundamental).
 TEST(Uebernahme, JedesFeldSchreibtSeinenParameter) {
   const std::vector<Speicherfall> faelle = {
-      {Feld::EA0, 0, -3.0L},  {Feld::EA1, 1, 3.0L},   {Feld::EA2, 2, 3.0L},
-      {Feld::EA3, 3, 3.0L},   {Feld::EA4, 4, 3.0L},   {Feld::EP1, 5, -3.0L},
-      {Feld::EP2, 6, -3.0L},  {Feld::EP3, 7, -3.0L},  {Feld::EP4, 8, -3.0L},
-      {Feld::E_f1, F1, 3.0L}, {Feld::E_w1, W1, 3.0L}, {Feld::E_r1, 11, 3.0L},
-      {Feld::E_r2, 12, 3.0L}, {Feld::E_r3, 13, 3.0L}, {Feld::E_l, 14, 3.0L},
+      {Feld::EA0, 0, -3.0L},
+      {Feld::EA1, 1, 3.0L},
+      {Feld::EA2, 2, 3.0L},
+      {Feld::EA3, 3, 3.0L},
+      {Feld::EA4, 4, 3.0L},
+      {Feld::EP1, 5, -3.0L},
+      {Feld::EP2, 6, -3.0L},
+      {Feld::EP3, 7, -3.0L},
+      {Feld::EP4, 8, -3.0L},
+      {Feld::E_f1, parameter_f1, 3.0L},
+      {Feld::E_w1, parameter_w1, 3.0L},
+      {Feld::E_r1, 11, 3.0L},
+      {Feld::E_r2, 12, 3.0L},
+      {Feld::E_r3, 13, 3.0L},
+      {Feld::E_l, 14, 3.0L},
       {Feld::E_c, 15, 3.0L},
   };
   for (const auto& fall : faelle) {
@@ -156,7 +226,8 @@ TEST(Uebernahme, JedesFeldSchreibtSeinenParameter) {
     const std::vector<long double> nachher = parameter(z);
     EXPECT_EQ(bits(nachher[fall.ziel]), bits(fall.wert));
     for (std::size_t i = 0; i < vorher.size(); ++i) {
-      const bool grundfrequenz_paar = (fall.ziel == F1 && i == W1) || (fall.ziel == W1 && i == F1);
+      const bool grundfrequenz_paar = (fall.ziel == parameter_f1 && i == parameter_w1) ||
+                                      (fall.ziel == parameter_w1 && i == parameter_f1);
       if (i != fall.ziel && !grundfrequenz_paar) {
         EXPECT_EQ(bits(nachher[i]), bits(vorher[i]));
       }
