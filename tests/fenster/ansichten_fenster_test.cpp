@@ -10,18 +10,6 @@
 
 namespace {
 
-QRgb rgb(Farbe f) {
-  return qRgb(f.r, f.g, f.b);
-}
-
-long long runden_gerade(long double v) {
-  return static_cast<long long>(std::nearbyint(v));
-}
-
-int zeit_zeile(long double u, const Schaltungszustand& z) {
-  return static_cast<int>(650 - runden_gerade((u - z.Umin) / (z.Umax - z.Umin) * 310.0L));
-}
-
 class Ansichtentest : public Formtest {
  protected:
   void ua_anzeigen() { klick(form->steuerelemente().B_ua); }
@@ -84,14 +72,9 @@ TEST_F(Ansichtentest, UaAnzeigenZweimalGibtDasselbeBild) {
 TEST_F(Ansichtentest, FrequenzgangKurvenInAquaUndUaAnzeigenKommtHinzu) {
   frequenzgang();
   const QImage fg = bild();
-  auto yg = [this](long double g) {
-    return static_cast<int>(25 - runden_gerade((g - z().Gmax) / z().Gmax * 170.0L));
-  };
-  auto yp = [](long double p) {
-    return static_cast<int>(305 - runden_gerade((p + 180.0L) / 360.0L * 90.0L));
-  };
+  auto yg = [this](long double g) { return gain_zeile(g, z()); };
   EXPECT_EQ(treffer(fg, z().G_f, yg, clAqua), 42);
-  EXPECT_EQ(treffer(fg, z().Phi_f, yp, clAqua), 42);
+  EXPECT_EQ(treffer(fg, z().Phi_f, phase_zeile, clAqua), 42);
 
   // The output view adds its box and curve and leaves the frequency view alone.
   ua_anzeigen();

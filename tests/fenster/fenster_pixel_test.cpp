@@ -8,10 +8,6 @@
 
 namespace {
 
-QRgb rgb(Farbe f) {
-  return qRgb(f.r, f.g, f.b);
-}
-
 struct Farbprobe {
   const char* was;
   int x, y;

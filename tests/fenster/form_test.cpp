@@ -10,39 +10,14 @@
 
 namespace {
 
-QString u8(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString blanks(int n) {
-  return QString(n, QLatin1Char(' '));
-}
-
-QRgb rgb(Farbe f) {
-  return qRgb(f.r, f.g, f.b);
-}
-
 const std::array<const char*, 21> fokusreihe{
     "EA0",  "EA1",  "EP1",  "EA2",  "EP2",          "EA3",        "EP3",
     "EA4",  "EP4",  "E_f1", "E_w1", "Bende",        "Binvertier", "E_r1",
     "E_r2", "E_r3", "E_l",  "E_c",  "RG_Ua_Wahl_2", "Button1",    "B_ua"};
 
-// The parameters the user can change, to see that nothing was stored.
-std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
-}
-
 // A pixel of the window as it is shown, through its paint event.
 QRgb bildschirmpixel(QWidget* w, int x, int y) {
   return w->grab().toImage().pixel(x, y);
-}
-
-bool farbe_im_bereich(const QImage& bild, QRect bereich, Farbe farbe) {
-  for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-    for (int x = bereich.left(); x <= bereich.right(); ++x)
-      if (bild.pixel(x, y) == rgb(farbe)) return true;
-  return false;
 }
 
 TEST_F(Formtest, StartzustandNachDerAktivierung) {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bild_testhilfe.h"
 #include "eingabe/felder.h"
+#include "eingabe/parameter_testhilfe.h"
 #include "fenster/Unit1.h"
 #include "fenster/anwendung.h"
 #include "fenster/eingabefeld.h"
@@ -26,6 +28,19 @@ inline void PrintTo(const QString& text, std::ostream* aus) {
   *aus << '"' << text.toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+inline QString u8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+inline QString blanks(int n) {
+  return QString(n, QLatin1Char(' '));
+}
+
+// A message as the box shows it: its carriage return as a line break.
+inline QString wie_angezeigt(const std::string& meldung) {
+  return QString::fromStdString(meldung).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 // The application of the widget tests, created for the first test and
 // destroyed after the last one, before the program's exit handlers tear

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include "bild_testhilfe.h"
+
 namespace {
 
 QGuiApplication& anwendung() {
@@ -12,10 +14,6 @@ QGuiApplication& anwendung() {
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
   return app;
-}
-
-QRgb rgb(Farbe f) {
-  return qRgb(f.r, f.g, f.b);
 }
 
 // At a ratio of 1 the window's image is the rasteriser's buffer itself, and

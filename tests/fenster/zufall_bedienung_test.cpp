@@ -18,11 +18,6 @@ namespace {
 
 using bedienmodell::Erwartung;
 
-// The "Fehler" box shows the carriage return of a message as a line break.
-QString wie_angezeigt(const std::string& meldung) {
-  return QString::fromStdString(meldung).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
 class ZufallsBedienung : public Formtest {
  protected:
   void SetUp() override {
@@ -109,7 +104,7 @@ class ZufallsBedienung : public Formtest {
     SCOPED_TRACE(aktion);
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     const Schaltungszustand& z = form->zustand();
-    ASSERT_EQ(bedienmodell::parameter(z), bedienmodell::parameter(modell.z));
+    ASSERT_EQ(parameter(z), parameter(modell.z));
     ASSERT_EQ(z.invertiert, modell.z.invertiert);
 
     std::vector<QString> meldungen;

@@ -21,11 +21,10 @@ TEST_F(Formtest, ZugaenglicheNamenUndBeschreibungen) {
     EXPECT_TRUE(namen.insert(name).second) << "doppelt: " << name.toStdString();
   }
   EXPECT_EQ(zugangstext(feld(Feld::EA1), QAccessible::Name),
-            QString::fromUtf8("A1: Amplitude der 1. Oberschwingung in Volt"));
+            u8("A1: Amplitude der 1. Oberschwingung in Volt"));
   EXPECT_EQ(zugangstext(feld(Feld::EP3), QAccessible::Name),
-            QString::fromUtf8("Phi 3: Phasenwinkel der 3. Oberschwingung in Grad"));
-  EXPECT_EQ(zugangstext(feld(Feld::E_c), QAccessible::Name),
-            QString::fromUtf8("C: Kapazität in Farad"));
+            u8("Phi 3: Phasenwinkel der 3. Oberschwingung in Grad"));
+  EXPECT_EQ(zugangstext(feld(Feld::E_c), QAccessible::Name), u8("C: Kapazität in Farad"));
 
   const struct {
     const char* objekt;
@@ -41,7 +40,7 @@ TEST_F(Formtest, ZugaenglicheNamenUndBeschreibungen) {
   for (const auto& e : elemente) {
     QWidget* w = element(e.objekt);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(zugangstext(w, QAccessible::Name), QString::fromUtf8(e.name)) << e.objekt;
+    EXPECT_EQ(zugangstext(w, QAccessible::Name), u8(e.name)) << e.objekt;
     EXPECT_FALSE(zugangstext(w, QAccessible::Description).isEmpty()) << e.objekt;
   }
 }
@@ -59,7 +58,7 @@ TEST_F(Formtest, KontextmenueDerFelderIstDeutsch) {
   const char* const deutsch[] = {"&Rückgängig", "&Wiederherstellen", "&Ausschneiden",   "&Kopieren",
                                  "&Einfügen",   "&Löschen",          "Alles &markieren"};
   QStringList erwartet;
-  for (const char* e : deutsch) erwartet << QString::fromUtf8(e);
+  for (const char* e : deutsch) erwartet << u8(e);
   EXPECT_EQ(eintraege, erwartet);
 }
 

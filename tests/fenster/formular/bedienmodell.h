@@ -20,15 +20,11 @@
 #include "analyse/uefkt.h"
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
+#include "eingabe/parameter_testhilfe.h"
 #include "eingabe/uebernahme.h"
 #include "fenster/formular/bedienelement.h"
 
 namespace bedienmodell {
-
-inline std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
-}
 
 // What a redraw writes into a field for the given parameters.
 inline std::string anzeigetext(Feld f, const Schaltungszustand& z) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "attrappe.h"
+#include "eingabe/parameter_testhilfe.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 #include "fenster/formular/aufschriften.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 std::string name(const std::optional<Bedienelement>& e) {
   return e ? elementname(*e) : "(keiner)";
-}
-
-// The parameters the user can change, to see that nothing was stored.
-std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
 }
 
 TEST(Fokusreihe, VorUndZurueckMitUmlaufNurDasGewaehlteItem) {

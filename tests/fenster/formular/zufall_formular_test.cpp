@@ -113,7 +113,7 @@ class ZufallsFormular : public ::testing::TestWithParam<std::tuple<unsigned, Ant
 
   void pruefen(const Erwartung& e, std::size_t boxen_vorher, int begonnen, int vollendet) {
     ASSERT_FALSE(form.box_offen());
-    ASSERT_EQ(bedienmodell::parameter(z), bedienmodell::parameter(modell.z));
+    ASSERT_EQ(parameter(z), parameter(modell.z));
     ASSERT_EQ(z.invertiert, modell.z.invertiert);
     std::vector<std::string> meldungen;
     int fehlerboxen = 0;
