@@ -1,6 +1,7 @@
 #include "fenster/meldungen.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -11,7 +12,10 @@ void meldung_zeigen(QWidget* eltern, const Box& box) {
   QMessageBox meldung(QMessageBox::Critical, QString::fromStdString(box.titel), text,
                       QMessageBox::Ok, eltern);
   meldung.setTextFormat(Qt::PlainText);
-  meldung.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  // A plain "OK": some desktop themes give the button the style's tick icon.
+  QAbstractButton* ok = meldung.button(QMessageBox::Ok);
+  ok->setText(QStringLiteral("OK"));
+  ok->setIcon(QIcon());
   meldung.exec();
   // Give the window its activation back: without a window manager nobody
   // else does, and the keyboard would stay with no window.

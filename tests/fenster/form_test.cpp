@@ -1,7 +1,9 @@
 #include <QButtonGroup>
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <array>
 
 #include "analyse/farbe.h"
@@ -498,6 +500,62 @@ TEST_F(Formtest, SchliessenUebernimmtKeinFeld) {
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(antwort.boxen().empty());
+}
+
+// A style such as some desktop themes bring along: the buttons of dialogs
+// carry icons (Fusion's green tick on "OK").
+class Symbolknopfstil : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* rueckgabe) const override {
+    if (hinweis == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hinweis, option, widget, rueckgabe);
+  }
+};
+
+// Both boxes have a plain "OK", whatever the desktop's style puts on dialog
+// buttons: the "Fehler" box of a refused entry and the fault box.
+TEST_F(Formtest, MeldungsboxenHabenEinOkOhneSymbol) {
+  QApplication::setStyle(new Symbolknopfstil(QStyleFactory::create(u8("Fusion"))));
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  fokus_auf(Feld::E_r3);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);  // R1 = R3 = 0: the redraw faults
+  fokus_auf(Feld::EA1);
+  tippen(u8("x"));
+  taste(Qt::Key_Tab);
+  anwendung_einrichten(testanwendung());
+  ASSERT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_EQ(antwort.boxen()[0].titel, TForm1::programmtitel());
+  EXPECT_EQ(antwort.boxen()[1].titel, u8("Fehler"));
+  for (const GeseheneBox& box : antwort.boxen()) {
+    SCOPED_TRACE(box.titel.toStdString());
+    EXPECT_EQ(box.knoepfe, QStringList{u8("OK")});
+    EXPECT_FALSE(box.knopfsymbol);
+    EXPECT_EQ(box.symbol, QMessageBox::Critical);
+  }
+}
+
+// A refused text of 30000 characters: the "Fehler" box quotes its beginning
+// and stays on the screen with its "OK" button (it once grew 5245 pixels tall).
+TEST_F(Formtest, MeldungZuEinemLangenTextPasstAufDenBildschirm) {
+  QString lang;
+  for (int i = 0; i < 6000; ++i) lang += u8("12 V ");
+  fokus_auf(Feld::EA1);
+  feld(Feld::EA1)->setText(lang);
+  Boxbeantworter antwort;
+  taste(Qt::Key_Tab);
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  const GeseheneBox& box = antwort.boxen()[0];
+  EXPECT_EQ(box.text,
+            u8("Ihre Eingabe   ") + lang.left(80) + u8("…\nenthält unzulässige Zeichen!"));
+  EXPECT_TRUE(box.bildschirm.contains(box.rahmen)) << box.rahmen.height();
+  EXPECT_TRUE(box.bildschirm.contains(box.ok_rahmen));
+  EXPECT_EQ(feld(Feld::EA1)->text(), lang);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <memory>
@@ -70,12 +71,18 @@ inline QApplication& testanwendung() {
   return Qtumgebung::anwendung();
 }
 
-// One modal box as the user saw it.
+// One modal box as the user saw it: besides its contents, whether any of its
+// buttons carries an icon, and where the box and its "OK" button stand
+// against the screen's free area, all in global coordinates.
 struct GeseheneBox {
   QString titel;
   QString text;
   QMessageBox::Icon symbol = QMessageBox::NoIcon;
   QStringList knoepfe;
+  bool knopfsymbol = false;
+  QRect rahmen;
+  QRect ok_rahmen;
+  QRect bildschirm;
 };
 
 // Answers every modal message box that appears while it lives: records what
@@ -94,10 +101,19 @@ class Boxbeantworter {
   void pruefen() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    GeseheneBox gesehen{box->windowTitle(), box->text(), box->icon(), {}};
-    for (QAbstractButton* knopf : box->buttons()) gesehen.knoepfe << knopf->text();
-    boxen_.push_back(gesehen);
+    GeseheneBox gesehen;
+    gesehen.titel = box->windowTitle();
+    gesehen.text = box->text();
+    gesehen.symbol = box->icon();
+    for (QAbstractButton* knopf : box->buttons()) {
+      gesehen.knoepfe << knopf->text();
+      gesehen.knopfsymbol = gesehen.knopfsymbol || !knopf->icon().isNull();
+    }
+    gesehen.rahmen = box->frameGeometry();
+    gesehen.bildschirm = box->screen()->availableGeometry();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) gesehen.ok_rahmen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    boxen_.push_back(gesehen);
     if (ok != nullptr)
       ok->click();
     else
