@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include "analyse/farbe.h"
 
@@ -14,6 +17,38 @@ namespace {
 QColor qt_farbe(Farbe farbe) {
   return QColor(farbe.r, farbe.g, farbe.b);
 }
+
+// Fusion marks a focused button only by a faint tint of its outline, and a
+// focused radio button only after a key was pressed. The window is also used
+// by the keyboard alone, so whichever button or item of the output choice
+// holds the focus gets a clear frame: a solid line in the text colour, three
+// pixels inside a button's edge, around an item's caption.
+class Fokusstil : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, maler, widget);
+    if (!(option->state & State_HasFocus)) return;
+    QRect rahmen;
+    QPalette::ColorRole farbe = QPalette::ButtonText;
+    if (element == CE_PushButton) {
+      rahmen = option->rect.adjusted(3, 3, -4, -4);
+    } else if (element == CE_RadioButton) {
+      rahmen = subElementRect(SE_RadioButtonFocusRect, option, widget);
+      farbe = QPalette::WindowText;
+    } else {
+      return;
+    }
+    maler->save();
+    maler->setRenderHint(QPainter::Antialiasing, false);
+    maler->setPen(QPen(option->palette.color(farbe), 1));
+    maler->setBrush(Qt::NoBrush);
+    maler->drawRect(rahmen);
+    maler->restore();
+  }
+};
 
 // Fusion's own palette with the face and text colours replaced, so that
 // panels and buttons have the same grey on every desktop theme.
@@ -33,7 +68,7 @@ QPalette anwendungspalette() {
 }  // namespace
 
 void anwendung_einrichten(QApplication& anwendung) {
-  anwendung.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  anwendung.setStyle(new Fokusstil(QStyleFactory::create(QStringLiteral("Fusion"))));
   anwendung.setPalette(anwendungspalette());
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <array>
+#include <cstdlib>
 
 #include "analyse/farbe.h"
 #include "fenster/beschriftung.h"
@@ -537,6 +538,49 @@ TEST_F(Formtest, MeldungsboxenHabenEinOkOhneSymbol) {
     EXPECT_EQ(box.knoepfe, QStringList{u8("OK")});
     EXPECT_FALSE(box.knopfsymbol);
     EXPECT_EQ(box.symbol, QMessageBox::Critical);
+  }
+}
+
+// Whether two grabs of a control differ clearly in a frame around it: on each
+// side one line, along the middle half of that side, in which every pixel's
+// brightness differs by at least half the range.
+bool rahmen_unterschied(const QImage& ohne, const QImage& mit) {
+  const int b = ohne.width();
+  const int h = ohne.height();
+  const auto anders = [&](int x, int y) {
+    return std::abs(qGray(ohne.pixel(x, y)) - qGray(mit.pixel(x, y))) >= 128;
+  };
+  const auto zeile = [&](int y) {
+    for (int x = b / 4; x < 3 * b / 4; ++x)
+      if (!anders(x, y)) return false;
+    return true;
+  };
+  const auto spalte = [&](int x) {
+    for (int y = h / 4; y < 3 * h / 4; ++y)
+      if (!anders(x, y)) return false;
+    return true;
+  };
+  bool oben = false, unten = false, links = false, rechts = false;
+  for (int y = 0; y < h; ++y) (y < h / 2 ? oben : unten) = (y < h / 2 ? oben : unten) || zeile(y);
+  for (int x = 0; x < b; ++x)
+    (x < b / 2 ? links : rechts) = (x < b / 2 ? links : rechts) || spalte(x);
+  return oben && unten && links && rechts;
+}
+
+// The control holding the keyboard focus shows a frame that stands out
+// clearly from the face, for every button and for the selected item of the
+// output choice, the controls that a user working by keyboard alone reaches
+// besides the fields.
+TEST_F(Formtest, FokussierterKnopfZeigtEinenKlarenRahmen) {
+  for (const char* name : {"Button1", "B_ua", "Binvertier", "Bende", "RG_Ua_Wahl_2"}) {
+    SCOPED_TRACE(name);
+    fokus_auf(Feld::EA0);
+    QWidget* knopf = element(name);
+    const QImage ohne = knopf->grab().toImage();
+    knopf->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(knopf->hasFocus());
+    const QImage mit = knopf->grab().toImage();
+    EXPECT_TRUE(rahmen_unterschied(ohne, mit));
   }
 }
 
