@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include "eingabe/uebernahme.h"
 #include "fenster/beschriftung.h"
 #include "fenster/eingabefeld.h"
 #include "fenster/formular/aufschriften.h"
@@ -63,6 +64,7 @@ void TForm1::ereignisse_verbinden() {
   for (Eingabefeld* feld : s_.felder) {
     connect(feld, &Eingabefeld::enter_gedrueckt, this, &TForm1::ext_key);
     connect(feld, &Eingabefeld::angeklickt, this, &TForm1::click_focus);
+    connect(feld, &Eingabefeld::zu_lang, this, &TForm1::text_zu_lang);
     feld->installEventFilter(this);
   }
   for (QPushButton* knopf : {s_.Button1, s_.B_ua, s_.Binvertier, s_.Bende})
@@ -116,6 +118,12 @@ void TForm1::click_focus(Feld feld) {
 
 void TForm1::ext_exit(Feld feld) {
   formular_.fokus_verloren(feld);
+}
+
+void TForm1::text_zu_lang(Feld, qsizetype laenge) {
+  meldung_zeigen(this, {Boxart::eingabefehler, "Fehler",
+                        meldung_zu_lang(static_cast<std::size_t>(laenge),
+                                        static_cast<std::size_t>(Eingabefeld::hoechstlaenge))});
 }
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,9 @@ class TForm1 : public QWidget, private Oberflaeche {
   void ext_key(Feld feld);
   void click_focus(Feld feld);
   void ext_exit(Feld feld);
+  // A paste or drop that the field could not hold and has refused: the
+  // "Fehler" box says so. Nothing is taken over; the field keeps its text.
+  void text_zu_lang(Feld feld, qsizetype laenge);
 
   Formular& formular() { return formular_; }
 

@@ -2,12 +2,35 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 Eingabefeld::Eingabefeld(Feld feld, QWidget* eltern) : QLineEdit(eltern), feld_(feld) {
   setObjectName(QString::fromUtf8(feld_name(feld).data(), qsizetype(feld_name(feld).size())));
   setFocusPolicy(Qt::StrongFocus);
+  // The limit stays in force for typing and an input method's text, which no
+  // path below sees; pastes and drops are weighed against it beforehand.
+  setMaxLength(hoechstlaenge);
+}
+
+bool Eingabefeld::passt(const QString& einfuegung, qsizetype ersetzt, Qt::ConnectionType melden) {
+  const qsizetype laenge = text().size() - ersetzt + einfuegung.size();
+  if (laenge <= maxLength()) return true;
+  QMetaObject::invokeMethod(
+      this, [this, laenge] { emit zu_lang(feld_, laenge); }, melden);
+  return false;
+}
+
+void Eingabefeld::einfuegen(QClipboard::Mode quelle) {
+  const QString einfuegung = QGuiApplication::clipboard()->text(quelle);
+  if (!passt(einfuegung, selectedText().size())) return;
+  if (quelle == QClipboard::Clipboard)
+    paste();
+  else
+    insert(einfuegung);
 }
 
 void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
@@ -15,6 +38,15 @@ void Eingabefeld::keyPressEvent(QKeyEvent* ereignis) {
     // The field never sees Enter: it moves the focus on instead.
     ereignis->accept();
     emit enter_gedrueckt(feld_);
+    return;
+  }
+  if (ereignis->matches(QKeySequence::Paste)) {
+    // Ctrl+Shift+Insert pastes the X11 selection, as the line edit does it.
+    const bool auswahl = ereignis->key() == Qt::Key_Insert &&
+                         ereignis->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                         QGuiApplication::clipboard()->supportsSelection();
+    ereignis->accept();
+    einfuegen(auswahl ? QClipboard::Selection : QClipboard::Clipboard);
     return;
   }
   QLineEdit::keyPressEvent(ereignis);
@@ -26,6 +58,12 @@ void Eingabefeld::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 void Eingabefeld::mouseReleaseEvent(QMouseEvent* ereignis) {
+  // The middle button pastes the X11 selection at the cursor, without
+  // replacing the selected text.
+  if (ereignis->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    if (!passt(QGuiApplication::clipboard()->text(QClipboard::Selection), 0)) return;
+  }
   // The field finishes its own release first (it may end a drag selection),
   // so that the selection the click handler sets is the one that stays.
   QLineEdit::mouseReleaseEvent(ereignis);
@@ -55,7 +93,13 @@ QString deutscher_eintrag(const QString& aktion) {
 std::unique_ptr<QMenu> Eingabefeld::bearbeitungsmenue() {
   std::unique_ptr<QMenu> menue(createStandardContextMenu());
   for (QAction* aktion : menue->actions()) {
-    const QString deutsch = deutscher_eintrag(aktion->text().section(QLatin1Char('\t'), 0, 0));
+    const QString englisch = aktion->text().section(QLatin1Char('\t'), 0, 0);
+    if (englisch == QLatin1String("&Paste")) {
+      // Pasting from the menu is weighed like pasting by the keyboard.
+      QObject::disconnect(aktion, nullptr, this, nullptr);
+      connect(aktion, &QAction::triggered, this, [this] { einfuegen(QClipboard::Clipboard); });
+    }
+    const QString deutsch = deutscher_eintrag(englisch);
     if (deutsch.isEmpty()) continue;
     // Keep the shortcut that follows the tab.
     const qsizetype tab = aktion->text().indexOf(QLatin1Char('\t'));
@@ -66,4 +110,16 @@ std::unique_ptr<QMenu> Eingabefeld::bearbeitungsmenue() {
 
 void Eingabefeld::contextMenuEvent(QContextMenuEvent* ereignis) {
   bearbeitungsmenue()->exec(ereignis->globalPos());
+}
+
+void Eingabefeld::dropEvent(QDropEvent* ereignis) {
+  // A text moved within the field keeps its length; any other drop adds to
+  // it at the drop position. The drop is answered before the box shows.
+  const QString einfuegung = ereignis->mimeData()->text();
+  const bool verschoben = ereignis->source() == this && ereignis->dropAction() == Qt::MoveAction;
+  if (!passt(einfuegung, verschoben ? einfuegung.size() : 0, Qt::QueuedConnection)) {
+    ereignis->ignore();
+    return;
+  }
+  QLineEdit::dropEvent(ereignis);
 }

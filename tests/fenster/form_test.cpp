@@ -1,5 +1,7 @@
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -581,6 +583,84 @@ TEST_F(Formtest, FokussierterKnopfZeigtEinenKlarenRahmen) {
     ASSERT_TRUE(knopf->hasFocus());
     const QImage mit = knopf->grab().toImage();
     EXPECT_TRUE(rahmen_unterschied(ohne, mit));
+  }
+}
+
+// The clipboard's text pasted into E_r1 over its whole text. A text the field
+// can hold is taken whole, even beyond what a line edit holds by default of
+// its kind: 32765 zeros and "12" store 12.
+TEST_F(Formtest, LangerEingefuegterTextWirdGanzUebernommen) {
+  QGuiApplication::clipboard()->setText(QString(32765, QLatin1Char('0')) + u8("12"));
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  taste(Qt::Key_A, Qt::ControlModifier);
+  taste(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(feld(Feld::E_r1)->text().size(), 32767);
+  taste(Qt::Key_Tab);
+  EXPECT_TRUE(antwort.boxen().empty());
+  EXPECT_EQ(form->zustand().R1, 12.0L);
+  EXPECT_EQ(feld(Feld::E_r1)->text(), u8(" 1.20000E+001"));
+}
+
+enum class Einfuegeweg { strg_v, umschalt_einfg, menue, ablegen };
+
+// A text longer than the field can hold is refused whole, by every way it can
+// come in, with a message that says so: the field keeps its text, and leaving
+// it keeps the value (40000 zeros and "12" were once cut to 0 without a word).
+TEST_F(Formtest, ZuLangerEingefuegterTextWirdMitMeldungAbgelehnt) {
+  const QString zu_lang = QString(40000, QLatin1Char('0')) + u8("12");
+  const QString meldung =
+      u8("Der eingefügte Text ist zu lang: das Feld hätte damit 40002 Zeichen.\n"
+         "Ein Eingabefeld fasst höchstens 32767 Zeichen; seine Eingabe bleibt, wie sie war.");
+  QGuiApplication::clipboard()->setText(zu_lang);
+  for (Einfuegeweg weg : {Einfuegeweg::strg_v, Einfuegeweg::umschalt_einfg, Einfuegeweg::menue,
+                          Einfuegeweg::ablegen}) {
+    SCOPED_TRACE(static_cast<int>(weg));
+    Eingabefeld* r1 = feld(Feld::E_r1);
+    fokus_auf(Feld::E_r1);
+    const QString vorher = r1->text();
+    const int laeufe = form->zeichenlaeufe_begonnen();
+    Boxbeantworter antwort;
+    switch (weg) {
+      case Einfuegeweg::strg_v:
+        taste(Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Einfuegeweg::umschalt_einfg:
+        taste(Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+      case Einfuegeweg::menue: {
+        const std::unique_ptr<QMenu> menue = r1->bearbeitungsmenue();
+        for (QAction* aktion : menue->actions())
+          if (aktion->text().startsWith(u8("&Einfügen"))) aktion->trigger();
+        break;
+      }
+      case Einfuegeweg::ablegen: {
+        // Dropped at the end: nothing is replaced, and the text grows by all of it.
+        QMimeData daten;
+        daten.setText(QString(32767 - vorher.size() + 1, QLatin1Char('0')));
+        QDropEvent ablage(QPointF(r1->width() - 2, r1->height() / 2), Qt::CopyAction, &daten,
+                          Qt::LeftButton, Qt::NoModifier);
+        // Straight to the field: Qt routes a drop only within a drag it runs itself.
+        static_cast<QLineEdit*>(r1)->event(&ablage);
+        EXPECT_FALSE(ablage.isAccepted());
+        break;
+      }
+    }
+    // The box of a refused drop comes once the drop has been answered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !antwort.boxen().empty(); }));
+    ASSERT_EQ(antwort.boxen().size(), 1u);
+    EXPECT_EQ(antwort.boxen()[0].titel, u8("Fehler"));
+    if (weg != Einfuegeweg::ablegen) {
+      EXPECT_EQ(antwort.boxen()[0].text, meldung);
+    } else {
+      EXPECT_TRUE(antwort.boxen()[0].text.contains(u8("damit 32768 Zeichen")));
+    }
+    EXPECT_EQ(r1->text(), vorher);
+    EXPECT_EQ(fokus(), r1);
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(antwort.boxen().size(), 1u);
+    EXPECT_EQ(form->zustand().R1, 100.0L);
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe + 1);
   }
 }
 
