@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analyse/farbe.h"
+#include "fenster/formular/fokusreihe.h"
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/formular/zugangsnamen.h"
 #include "web/elementnummer.h"
@@ -94,6 +95,17 @@ std::string items_json(const Steuerzeile& gruppe) {
   return aus + "]";
 }
 
+// The focus order by element numbers, the selected item standing for every
+// item in its place.
+std::string fokusreihe_json() {
+  std::string aus = "[";
+  for (const Bedienelement& e : fokusreihe(0)) {
+    if (aus.size() > 1) aus += ",";
+    aus += zahl(element_nummer(e));
+  }
+  return aus + "]";
+}
+
 std::string farbe_json(Farbe f) {
   return "[" + zahl(f.r) + "," + zahl(f.g) + "," + zahl(f.b) + "]";
 }
@@ -116,6 +128,7 @@ std::string steuertabelle_json() {
   }
   zeilen += "]";
   return "{" + feld("steuerelemente", zeilen) + "," + feld("ausgangsitems", items) + "," +
+         feld("fokusreihe", fokusreihe_json()) + "," +
          feld("wertlabel_platzhalter", zitat(wertlabel_platzhalter)) + "," +
          feld("fensterschrift", schrift_json(Schriftwahl::geerbt)) + "," +
          feld("flaechenfarbe", farbe_json(clBtnFace)) + "}";

@@ -6,6 +6,6 @@
 // it: per control its name, kind, container, box, caption at creation,
 // effective font (inherited from the containers where the row names none),
 // accessible name and description, and for a control that takes the focus
-// its element number. Also the value-label placeholder, the items of the
-// output choice and the face colour of the panels.
+// its element number. Also the focus order, the value-label placeholder, the
+// items of the output choice and the face colour of the panels.
 std::string steuertabelle_json();

@@ -292,7 +292,13 @@ describe('Bedienung wie auf dem Desktop', () => {
       const z = await zustand();
       assert.equal(z.fokus, 'RG_Ua_Wahl_0');
       const tabindex = await seite.$$eval('input[type=radio]', (r) => r.map((i) => i.tabIndex));
-      assert.deepEqual(tabindex, [0, -1, -1, -1, -1]);
+      assert.deepEqual(tabindex, [19, -1, -1, -1, -1]);
+      // The browser's own order follows the desktop's focus order.
+      const reihe = await seite.$$eval('[tabindex]', (e) => e.filter((x) => x.tabIndex > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex).map((x) => x.id));
+      assert.deepEqual(reihe, ['EA0', 'EA1', 'EP1', 'EA2', 'EP2', 'EA3', 'EP3', 'EA4', 'EP4', 'E_f1',
+        'E_w1', 'Bende', 'Binvertier', 'E_r1', 'E_r2', 'E_r3', 'E_l', 'E_c', 'RG_Ua_Wahl_0',
+        'Button1', 'B_ua']);
     });
     s('taste Hoch');
     s('taste Links');

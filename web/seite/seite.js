@@ -42,9 +42,10 @@
 
   // The width of a blank in the browser's rendering of a font.
   const blankbreiten = new Map();
+  let mass = null;
   function blankbreite(pixel) {
     if (!blankbreiten.has(pixel)) {
-      const mass = document.createElement('canvas').getContext('2d');
+      mass = mass || document.createElement('canvas').getContext('2d');
       mass.font = pixel + 'px Arial, "Liberation Sans", sans-serif';
       blankbreiten.set(pixel, mass.measureText(' ').width);
     }
@@ -86,13 +87,11 @@
         element.spellcheck = false;
         element.autocomplete = 'off';
         element.value = zeile.name;
-        element.tabIndex = 0;
         break;
       case 'knopf':
         element = document.createElement('button');
         element.type = 'button';
         element.textContent = zeile.text;
-        element.tabIndex = 0;
         break;
       case 'radiogruppe':
         element = document.createElement('div');
@@ -119,6 +118,7 @@
     if (zeile.art === 'panel') element.style.background = flaechenfarbe;
     if (zeile.nummer !== undefined) {
       element.dataset.nummer = zeile.nummer;
+      element.tabIndex = reihenplatz(zeile.nummer);
       nachNummer[zeile.nummer] = element;
     }
     if (zeile.zugangsname !== undefined) zugangSetzen(element, zeile);
@@ -204,11 +204,21 @@
     nachNummer[nummer].select();
   }
 
+  // The place in the focus order as tab index, counted from 1, so that the
+  // browser's own order (as assistive software may follow it) is the
+  // desktop's; the page moves the focus itself on Tab. Every item stands in
+  // the place of the selected one.
+  function reihenplatz(nummer) {
+    const erstesItem = tabelle.ausgangsitems[0].nummer;
+    const platz = tabelle.fokusreihe.indexOf(nummer >= erstesItem ? erstesItem : nummer);
+    return platz + 1;
+  }
+
   // Only the selected item stands in the tab order.
   function itemWaehlen(index) {
     items.forEach((knopf, i) => {
       knopf.checked = i === index;
-      knopf.tabIndex = i === index ? 0 : -1;
+      knopf.tabIndex = i === index ? reihenplatz(Number(knopf.dataset.nummer)) : -1;
     });
   }
 
@@ -344,6 +354,7 @@
     const oben = Math.max(0, Math.floor((window.innerHeight - HOEHE) / 2));
     fenster.style.left = links + 'px';
     fenster.style.top = oben + 'px';
+    if (ende.hidden) return;
     ende.style.left = links + Math.floor((BREITE - ende.offsetWidth) / 2) + 'px';
     ende.style.top = oben + Math.floor((HOEHE - ende.offsetHeight) / 2) + 'px';
   }
@@ -379,7 +390,9 @@
   };
 
   async function starten() {
+    performance.mark('oberwelle-skript');
     kern = await Oberwelle({ seite });
+    performance.mark('oberwelle-modul');
     tabelle = JSON.parse(kern.UTF8ToString(kern._ow_steuertabelle()));
     aufbauen();
     verbinden();
