@@ -33,29 +33,63 @@ std::string zitat(std::string_view text) {
       aus += c;
     }
   }
-  return aus + "\"";
-}
-
-std::string feld(std::string_view name, const std::string& wert) {
-  return zitat(name) + ":" + wert;
+  aus += '"';
+  return aus;
 }
 
 std::string zahl(int wert) {
   return std::to_string(wert);
 }
 
+// A JSON object or array, its members appended one by one.
+class Json {
+ public:
+  static Json objekt() { return Json('{', '}'); }
+  static Json liste() { return Json('[', ']'); }
+
+  Json& feld(std::string_view name, const std::string& wert) {
+    trennen();
+    aus_ += zitat(name);
+    aus_ += ':';
+    aus_ += wert;
+    return *this;
+  }
+  Json& element(const std::string& wert) {
+    trennen();
+    aus_ += wert;
+    return *this;
+  }
+  std::string fertig() const { return aus_ + ende_; }
+
+ private:
+  Json(char anfang, char ende) : aus_(1, anfang), ende_(ende) {}
+  void trennen() {
+    if (aus_.size() > 1) aus_ += ',';
+  }
+  std::string aus_;
+  char ende_;
+};
+
 std::string kasten(int links, int oben, int breite, int hoehe) {
-  return "[" + zahl(links) + "," + zahl(oben) + "," + zahl(breite) + "," + zahl(hoehe) + "]";
+  return Json::liste()
+      .element(zahl(links))
+      .element(zahl(oben))
+      .element(zahl(breite))
+      .element(zahl(hoehe))
+      .fertig();
 }
 
 std::string schrift_json(Schriftwahl wahl) {
   const Schriftangabe s = schriftangabe(wahl);
-  return "{" + feld("name", zitat(s.name)) + "," + feld("pixel", zahl(s.pixel)) + "," +
-         feld("blank", zahl(s.blankbreite)) + "}";
+  return Json::objekt()
+      .feld("name", zitat(s.name))
+      .feld("pixel", zahl(s.pixel))
+      .feld("blank", zahl(s.blankbreite))
+      .fertig();
 }
 
-std::string zugang_json(const Zugangstext& z) {
-  return feld("zugangsname", zitat(z.name)) + "," + feld("beschreibung", zitat(z.beschreibung));
+void zugang_json(Json& j, const Zugangstext& z) {
+  j.feld("zugangsname", zitat(z.name)).feld("beschreibung", zitat(z.beschreibung));
 }
 
 // The control a row stands for, if it takes the focus.
@@ -69,45 +103,48 @@ std::optional<Bedienelement> bedienelement_der_zeile(const Steuerzeile& z) {
 std::string zeile_json(const Steuerzeile& z, Schriftwahl schrift) {
   static const char* const arten[] = {"panel", "label", "wertlabel",
                                       "feld",  "knopf", "radiogruppe"};
-  std::string aus = "{" + feld("name", zitat(z.name)) + "," +
-                    feld("art", zitat(arten[static_cast<int>(z.art)])) + "," +
-                    feld("eltern", zitat(z.eltern)) + "," +
-                    feld("kasten", kasten(z.links, z.oben, z.breite, z.hoehe)) + "," +
-                    feld("text", zitat(z.text)) + "," + feld("schrift", schrift_json(schrift));
-  if (const std::optional<Bedienelement> e = bedienelement_der_zeile(z))
-    aus += "," + feld("nummer", zahl(element_nummer(*e))) + "," + zugang_json(zugangstext(*e));
-  if (z.art == Steuerart::Radiogruppe) aus += "," + zugang_json(zugangstext_ausgangswahl());
-  return aus + "}";
+  Json j = Json::objekt();
+  j.feld("name", zitat(z.name))
+      .feld("art", zitat(arten[static_cast<int>(z.art)]))
+      .feld("eltern", zitat(z.eltern))
+      .feld("kasten", kasten(z.links, z.oben, z.breite, z.hoehe))
+      .feld("text", zitat(z.text))
+      .feld("schrift", schrift_json(schrift));
+  if (const std::optional<Bedienelement> e = bedienelement_der_zeile(z)) {
+    j.feld("nummer", zahl(element_nummer(*e)));
+    zugang_json(j, zugangstext(*e));
+  }
+  if (z.art == Steuerart::Radiogruppe) zugang_json(j, zugangstext_ausgangswahl());
+  return j.fertig();
 }
 
 std::string items_json(const Steuerzeile& gruppe) {
-  std::string aus = "[";
+  Json liste = Json::liste();
   for (int i = 0; i < anzahl_ausgangsitems; ++i) {
     const Rechteck r =
         ausgangsitem_platz(i, gruppe.breite, gruppe.hoehe, item_textzeile, item_mindesthoehe);
     const Ausgangsitem item{i};
-    if (i > 0) aus += ",";
-    aus += "{" + feld("name", zitat(elementname(item))) + "," +
-           feld("text", zitat(ausgangsitem_texte.at(static_cast<std::size_t>(i)))) + "," +
-           feld("kasten", kasten(r.links, r.oben, r.breite, r.hoehe)) + "," +
-           feld("nummer", zahl(element_nummer(item))) + "," + zugang_json(zugangstext(item)) + "}";
+    Json j = Json::objekt();
+    j.feld("name", zitat(elementname(item)))
+        .feld("text", zitat(ausgangsitem_texte.at(static_cast<std::size_t>(i))))
+        .feld("kasten", kasten(r.links, r.oben, r.breite, r.hoehe))
+        .feld("nummer", zahl(element_nummer(item)));
+    zugang_json(j, zugangstext(item));
+    liste.element(j.fertig());
   }
-  return aus + "]";
+  return liste.fertig();
 }
 
-// The focus order by element numbers, the selected item standing for every
-// item in its place.
+// The focus order by element numbers, the first item standing for the
+// selected one.
 std::string fokusreihe_json() {
-  std::string aus = "[";
-  for (const Bedienelement& e : fokusreihe(0)) {
-    if (aus.size() > 1) aus += ",";
-    aus += zahl(element_nummer(e));
-  }
-  return aus + "]";
+  Json liste = Json::liste();
+  for (const Bedienelement& e : fokusreihe(0)) liste.element(zahl(element_nummer(e)));
+  return liste.fertig();
 }
 
 std::string farbe_json(Farbe f) {
-  return "[" + zahl(f.r) + "," + zahl(f.g) + "," + zahl(f.b) + "]";
+  return Json::liste().element(zahl(f.r)).element(zahl(f.g)).element(zahl(f.b)).fertig();
 }
 
 }  // namespace
@@ -116,20 +153,21 @@ std::string steuertabelle_json() {
   // A row without a font of its own has its container's; the window's is
   // that of `geerbt`.
   std::map<std::string, Schriftwahl> schriften;
-  std::string zeilen = "[";
+  Json zeilen = Json::liste();
   std::string items = "[]";
   for (const Steuerzeile& z : steuertabelle()) {
     Schriftwahl wahl = z.schrift;
     if (wahl == Schriftwahl::geerbt && !z.eltern.empty()) wahl = schriften.at(z.eltern);
     schriften[z.name] = wahl;
-    if (zeilen.size() > 1) zeilen += ",";
-    zeilen += zeile_json(z, wahl);
+    zeilen.element(zeile_json(z, wahl));
     if (z.art == Steuerart::Radiogruppe) items = items_json(z);
   }
-  zeilen += "]";
-  return "{" + feld("steuerelemente", zeilen) + "," + feld("ausgangsitems", items) + "," +
-         feld("fokusreihe", fokusreihe_json()) + "," +
-         feld("wertlabel_platzhalter", zitat(wertlabel_platzhalter)) + "," +
-         feld("fensterschrift", schrift_json(Schriftwahl::geerbt)) + "," +
-         feld("flaechenfarbe", farbe_json(clBtnFace)) + "}";
+  return Json::objekt()
+      .feld("steuerelemente", zeilen.fertig())
+      .feld("ausgangsitems", items)
+      .feld("fokusreihe", fokusreihe_json())
+      .feld("wertlabel_platzhalter", zitat(wertlabel_platzhalter))
+      .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
+      .feld("flaechenfarbe", farbe_json(clBtnFace))
+      .fertig();
 }

@@ -1,7 +1,7 @@
 // Speed of the browser edition in headless Chromium, run by hand:
 //   OBERWELLE_SEITE=build-web/oberwelle node tests/web/leistung.mjs [LADUNGEN] [ZEICHNUNGEN]
-// Measures page load to the first picture from a local server (fresh
-// browser context each time, so nothing comes from a cache), one redraw cycle
+// Measures page load to the first picture from a local server (the browser's
+// cache off, so every load fetches and compiles everything anew), one redraw cycle
 // and the two views inside the page around the core's call (median of many),
 // and the size of what is served after gzip.
 import fs from 'node:fs/promises';
@@ -26,16 +26,18 @@ function spanne(werte) {
 const { server, adresse } = await serverStarten(ordner);
 const chromium = await browserStarten();
 try {
+  // One tab loading the page again and again: a new tab or browser context
+  // would measure the browser's own start-up work for its window as well.
   const ladezeiten = [];
+  const ladeseite = await chromium.browser.newPage();
+  await ladeseite.setViewport({ width: BREITE, height: HOEHE });
+  await ladeseite.setCacheEnabled(false);
   for (let i = 0; i < ladungen; i++) {
-    const kontext = await chromium.browser.createBrowserContext();
-    const seite = await kontext.newPage();
-    await seite.setViewport({ width: BREITE, height: HOEHE });
-    await seite.goto(adresse, { waitUntil: 'load' });
-    await seite.evaluate(() => window.oberwelle.bereit);
-    ladezeiten.push(await seite.evaluate(() => performance.getEntriesByName('oberwelle-erstes-bild')[0].startTime));
-    await kontext.close();
+    await ladeseite.goto(adresse, { waitUntil: 'load' });
+    await ladeseite.evaluate(() => window.oberwelle.bereit);
+    ladezeiten.push(await ladeseite.evaluate(() => performance.getEntriesByName('oberwelle-erstes-bild')[0].startTime));
   }
+  await ladeseite.close();
   console.log(`Laden bis zum ersten Bild (${ladungen} Ladungen): ${spanne(ladezeiten)}`);
 
   const seite = await chromium.browser.newPage();
