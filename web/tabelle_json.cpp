@@ -17,26 +17,6 @@ namespace {
 constexpr int item_textzeile = 15;
 constexpr int item_mindesthoehe = 21;
 
-// A JSON string: quotes, backslashes and control characters escaped, every
-// other byte (UTF-8 included) as it is.
-std::string zitat(std::string_view text) {
-  std::string aus = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char maske[8];
-      std::snprintf(maske, sizeof maske, "\\u%04x", static_cast<unsigned>(c));
-      aus += maske;
-    } else {
-      aus += c;
-    }
-  }
-  aus += '"';
-  return aus;
-}
-
 std::string zahl(int wert) {
   return std::to_string(wert);
 }
@@ -49,7 +29,7 @@ class Json {
 
   Json& feld(std::string_view name, const std::string& wert) {
     trennen();
-    aus_ += zitat(name);
+    aus_ += json_zitat(name);
     aus_ += ':';
     aus_ += wert;
     return *this;
@@ -82,14 +62,14 @@ std::string kasten(int links, int oben, int breite, int hoehe) {
 std::string schrift_json(Schriftwahl wahl) {
   const Schriftangabe s = schriftangabe(wahl);
   return Json::objekt()
-      .feld("name", zitat(s.name))
+      .feld("name", json_zitat(s.name))
       .feld("pixel", zahl(s.pixel))
       .feld("blank", zahl(s.blankbreite))
       .fertig();
 }
 
 void zugang_json(Json& j, const Zugangstext& z) {
-  j.feld("zugangsname", zitat(z.name)).feld("beschreibung", zitat(z.beschreibung));
+  j.feld("zugangsname", json_zitat(z.name)).feld("beschreibung", json_zitat(z.beschreibung));
 }
 
 // The control a row stands for, if it takes the focus.
@@ -104,11 +84,11 @@ std::string zeile_json(const Steuerzeile& z, Schriftwahl schrift) {
   static const char* const arten[] = {"panel", "label", "wertlabel",
                                       "feld",  "knopf", "radiogruppe"};
   Json j = Json::objekt();
-  j.feld("name", zitat(z.name))
-      .feld("art", zitat(arten[static_cast<int>(z.art)]))
-      .feld("eltern", zitat(z.eltern))
+  j.feld("name", json_zitat(z.name))
+      .feld("art", json_zitat(arten[static_cast<int>(z.art)]))
+      .feld("eltern", json_zitat(z.eltern))
       .feld("kasten", kasten(z.links, z.oben, z.breite, z.hoehe))
-      .feld("text", zitat(z.text))
+      .feld("text", json_zitat(z.text))
       .feld("schrift", schrift_json(schrift));
   if (const std::optional<Bedienelement> e = bedienelement_der_zeile(z)) {
     j.feld("nummer", zahl(element_nummer(*e)));
@@ -125,8 +105,8 @@ std::string items_json(const Steuerzeile& gruppe) {
         ausgangsitem_platz(i, gruppe.breite, gruppe.hoehe, item_textzeile, item_mindesthoehe);
     const Ausgangsitem item{i};
     Json j = Json::objekt();
-    j.feld("name", zitat(elementname(item)))
-        .feld("text", zitat(ausgangsitem_texte.at(static_cast<std::size_t>(i))))
+    j.feld("name", json_zitat(elementname(item)))
+        .feld("text", json_zitat(ausgangsitem_texte.at(static_cast<std::size_t>(i))))
         .feld("kasten", kasten(r.links, r.oben, r.breite, r.hoehe))
         .feld("nummer", zahl(element_nummer(item)));
     zugang_json(j, zugangstext(item));
@@ -149,6 +129,24 @@ std::string farbe_json(Farbe f) {
 
 }  // namespace
 
+std::string json_zitat(std::string_view text) {
+  std::string aus = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      aus += '\\';
+      aus += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char maske[8];
+      std::snprintf(maske, sizeof maske, "\\u%04x", static_cast<unsigned>(c));
+      aus += maske;
+    } else {
+      aus += c;
+    }
+  }
+  aus += '"';
+  return aus;
+}
+
 std::string steuertabelle_json() {
   // A row without a font of its own has its container's; the window's is
   // that of `geerbt`.
@@ -166,7 +164,7 @@ std::string steuertabelle_json() {
       .feld("steuerelemente", zeilen.fertig())
       .feld("ausgangsitems", items)
       .feld("fokusreihe", fokusreihe_json())
-      .feld("wertlabel_platzhalter", zitat(wertlabel_platzhalter))
+      .feld("wertlabel_platzhalter", json_zitat(wertlabel_platzhalter))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
       .feld("flaechenfarbe", farbe_json(clBtnFace))
       .fertig();

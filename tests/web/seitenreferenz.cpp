@@ -25,32 +25,16 @@
 #include "fenster/formular/formular.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "seitenhash.h"
+#include "web/tabelle_json.h"
 
 namespace {
-
-std::string json_text(const std::string& text) {
-  std::string aus = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char maske[8];
-      std::snprintf(maske, sizeof maske, "\\u%04x", static_cast<unsigned>(c));
-      aus += maske;
-    } else {
-      aus += c;
-    }
-  }
-  return aus + "\"";
-}
 
 template <typename Liste>
 std::string json_liste(const Liste& texte) {
   std::string aus = "[";
   for (const auto& t : texte) {
     if (aus.size() > 1) aus += ',';
-    aus += json_text(t);
+    aus += json_zitat(t);
   }
   return aus + "]";
 }
@@ -129,14 +113,14 @@ class Lauf {
     for (std::size_t i = gemeldete_boxen_; i < ui_.boxen.size(); ++i)
       boxen.push_back(ui_.boxen[i].titel + ": " + ui_.boxen[i].text);
     gemeldete_boxen_ = ui_.boxen.size();
-    std::cout << "{\"name\":" << json_text(name)
-              << ",\"hash\":" << json_text(seitenhash(p.bytes(), p.byteanzahl()))
+    std::cout << "{\"name\":" << json_zitat(name)
+              << ",\"hash\":" << json_zitat(seitenhash(p.bytes(), p.byteanzahl()))
               << ",\"felder\":" << json_liste(ui_.texte)
               << ",\"werte\":" << json_liste(ui_.wertlabel)
-              << ",\"knopf\":" << json_text(ui_.aufschriften[Aufschrift::B_ua])
+              << ",\"knopf\":" << json_zitat(ui_.aufschriften[Aufschrift::B_ua])
               << ",\"item\":" << ui_.item
-              << ",\"fokus\":" << json_text(ui_.fokusziel ? elementname(*ui_.fokusziel) : "")
-              << ",\"titel\":" << json_text(ui_.titel)
+              << ",\"fokus\":" << json_zitat(ui_.fokusziel ? elementname(*ui_.fokusziel) : "")
+              << ",\"titel\":" << json_zitat(ui_.titel)
               << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
               << ",\"boxen\":" << json_liste(boxen) << "}\n";
     if (rohordner_.empty()) return;
