@@ -167,10 +167,14 @@ export async function boxLesen(seite) {
   });
 }
 
+// The ways a box is answered, taken in turn.
+const ANTWORTEN = ['Enter', 'Space', 'Escape', 'OK'];
+let antworten = 0;
+
 // Runs one line of a script (see seitenreferenz.cpp) on the page. A picture
 // line gives the page's state and hash; with `boxenBeantworten` a box that
-// an action opened is read and answered with Enter, as the reference answers
-// it at once.
+// an action opened is read and answered (Enter, Space, Escape and the "OK"
+// button in turn), as the reference answers it at once.
 export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, boxen = [] } = {}) {
   const blank = zeile.indexOf(' ');
   const befehl = blank < 0 ? zeile : zeile.slice(0, blank);
@@ -194,7 +198,9 @@ export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, 
   if (boxenBeantworten) {
     for (let box = await boxLesen(seite); box !== null; box = await boxLesen(seite)) {
       boxen.push(`${box.titel}: ${box.text}`);
-      await seite.keyboard.press('Enter');
+      const antwort = ANTWORTEN[antworten++ % ANTWORTEN.length];
+      if (antwort === 'OK') await seite.click('#box-ok');
+      else await seite.keyboard.press(antwort);
     }
   }
   return null;
