@@ -77,7 +77,7 @@ void uefkt_berechnen(Schaltungszustand& z, std::uint8_t wahl) {
   }
   // Sweep from 0 to 5.5 w1 in steps of w1/60; point 60k lies at k w1.
   z.Gmax = -ZEHN_HOCH_100;
-  for (int i = 0; i <= 330; ++i) {
+  for (int i = 0; i < anzahl_frequenzpunkte; ++i) {
     const Wert h = auswerten(z, Erw(i) * z.w1 / 60);
     z.G_f[i] = h.gain;
     z.Phi_f[i] = h.phase;

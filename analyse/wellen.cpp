@@ -58,8 +58,8 @@ void abtasten(Schaltungszustand& z) {
   }
   z.Umin = ZEHN_HOCH_100;
   z.Umax = -ZEHN_HOCH_100;
-  for (int i = 0; i <= 320; ++i) {
-    const Erw t = Erw(i) / z.f1 / 320;
+  for (int i = 0; i < anzahl_abtastwerte; ++i) {
+    const Erw t = Erw(i) / z.f1 / (anzahl_abtastwerte - 1);
     z.ue_t[i] = summe_der_harmonischen(z.A, phase_ein, z.w1, t).w;
     z.ua_t[i] = summe_der_harmonischen(z.UA_A, phase_aus, z.w1, t).w;
     if (z.ue_t[i] >= z.Umax) z.Umax = z.ue_t[i];
@@ -116,6 +116,12 @@ std::optional<long double> k_ua_berechnen(const Schaltungszustand& z) {
   }
   if (std::fabs(z.UA_A[1]) <= 0 || d.w == 0) return std::nullopt;
   Erw quotient = n / d;
+  // Exactly, n is the square of the effective value of harmonics 2 to 4 and
+  // never negative. Here it is a difference of squares rounded to 64 bits,
+  // and where those harmonics are below about 1e-19 of UA_eff^2 it is only the
+  // rounding residue, of either sign. Its root would be an invalid operation,
+  // a fault box for an input that is perfectly valid; the residue means "no
+  // harmonic content to this precision", so the factor is 0.
   if (quotient.w < 0) quotient = 0;
   return (Erw(100) * wurzel(quotient)).w;
 }

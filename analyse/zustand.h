@@ -12,6 +12,16 @@
 static_assert(LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113,
               "long double must be the 80-bit extended type or binary128");
 
+// Samples of one period of input and output voltage: sample i at the time
+// t = i / f1 / 320, i = 0..320, so that the last one closes the period.
+inline constexpr int anzahl_abtastwerte = 321;
+// Points of the frequency sweep: point i at w = i w1 / 60, i = 0..330, from 0
+// to 5.5 w1; point 60 k lies at the harmonic k.
+inline constexpr int anzahl_frequenzpunkte = 331;
+
+using Abtastwerte = std::array<long double, anzahl_abtastwerte>;
+using Frequenzpunkte = std::array<long double, anzahl_frequenzpunkte>;
+
 // The one record of everything the program knows: the user's parameters, the
 // output choice, the colour scheme with its palette, and every value the
 // analysis derives from the parameters. The form owns the only instance and
@@ -53,8 +63,8 @@ struct Schaltungszustand {
   long double den0 = 0, den1 = 0, den2 = 0;
   std::array<long double, 5> G{};        // gain at k*w1
   std::array<long double, 5> dPhi{};     // phase shift at k*w1, degrees
-  std::array<long double, 331> G_f{};    // sweep gain at i*w1/60
-  std::array<long double, 331> Phi_f{};  // sweep phase, degrees
+  Frequenzpunkte G_f{};    // sweep gain at i*w1/60
+  Frequenzpunkte Phi_f{};  // sweep phase, degrees
   long double Gmax = 0;
 
   // Waveforms and effective values, in V.
@@ -62,8 +72,8 @@ struct Schaltungszustand {
   long double UE_eff = 0;
   std::array<long double, 5> UA_A{};
   long double UA_eff = 0;
-  std::array<long double, 321> ue_t{};
-  std::array<long double, 321> ua_t{};
+  Abtastwerte ue_t{};
+  Abtastwerte ua_t{};
   long double Umin = 0;
   long double Umax = 0;
 };

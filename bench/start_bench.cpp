@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -46,6 +48,27 @@ void spitzenspeicher_alle_ansichten(benchmark::State& state) {
   state.counters["spitze_MB"] = static_cast<double>(spitze) / 1024.0;
 }
 BENCHMARK(spitzenspeicher_alle_ansichten)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The program's start against a bare window with one label and one line edit,
+// started alternately in the same run so that both see the same load; the
+// counter "verhaeltnis" is the program's time over the bare window's.
+void start_gegen_leeres_fenster(benchmark::State& state) {
+  double programm_s = 0, leer_s = 0;
+  for (auto _ : state) {
+    for (const char* art : {static_cast<const char*>(nullptr), "leer"}) {
+      const auto beginn = std::chrono::steady_clock::now();
+      if (starten(art) < 0) state.SkipWithError("start_messung failed");
+      const double s =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+      (art == nullptr ? programm_s : leer_s) += s;
+    }
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["oberwelle_ms"] = 1000 * programm_s / n;
+  state.counters["leer_ms"] = 1000 * leer_s / n;
+  state.counters["verhaeltnis"] = leer_s > 0 ? programm_s / leer_s : 0;
+}
+BENCHMARK(start_gegen_leeres_fenster)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,12 @@
 // the offscreen platform, waits for the activation and its redraw, paints the
 // window once and exits. With the argument "alle" it also draws the output view
 // and the frequency response before it exits, so that its peak memory covers
-// every view. Its run time and peak memory are measured from outside.
+// every view. With "leer" it starts a bare window instead, one label and one
+// line edit on the same application set-up, which paints once: the yardstick
+// for what Qt alone costs. Run time and peak memory are measured from outside.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QtTest>
 #include <cstring>
@@ -15,6 +19,17 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
+  if (argc > 1 && std::strcmp(argv[1], "leer") == 0) {
+    QWidget fenster;
+    fenster.resize(1024, 715);
+    QLabel label(QStringLiteral("A0 ="), &fenster);
+    QLineEdit feld(QStringLiteral(" 4.00000E+001"), &fenster);
+    feld.move(55, 64);
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
+    fenster.repaint();
+    return 0;
+  }
   TForm1 form;
   form.show();
   if (!QTest::qWaitFor([&] { return form.zeichenlaeufe_vollendet() >= 1; }, 10000)) return 1;

@@ -12,6 +12,8 @@ PAKETE_ARM64=(g++-aarch64-linux-gnu qemu-user)
 PAKETE_ARM64_ZIEL=(libgtest-dev:arm64 qt6-base-dev:arm64)
 # The browser edition and its tests in a real browser.
 PAKETE_WEB=(emscripten chromium)
+# What building and serving the browser edition alone needs.
+PAKETE_WEB_BAU=(cmake ninja-build python3 emscripten)
 
 fehlende_pakete() {
   local p
@@ -22,12 +24,16 @@ fehlende_pakete() {
   done
 }
 
-# pakete_sicherstellen [alles]: the desktop packages, with "alles" also those
-# of the ARM64 and browser builds.
+# pakete_sicherstellen [alles|web]: the desktop packages, with "alles" also
+# those of the ARM64 and browser builds; with "web" only what building the
+# browser edition needs.
 pakete_sicherstellen() {
   local gewuenscht=("${PAKETE[@]}")
   local arm64=0
-  if [ "${1:-}" = alles ]; then
+  if [ "${1:-}" = web ]; then
+    gewuenscht=("${PAKETE_WEB_BAU[@]}")
+    command -v node >/dev/null 2>&1 || gewuenscht+=(nodejs)
+  elif [ "${1:-}" = alles ]; then
     gewuenscht+=("${PAKETE_ARM64[@]}" "${PAKETE_WEB[@]}")
     # Node.js runs emscripten's tools and the browser tests; a node that is
     # already installed (with its npm) is used as it is.
@@ -63,4 +69,14 @@ konfigurieren_und_bauen() {
   shift
   cmake -S "$WURZEL" -B "$WURZEL/$ordner" -G Ninja "$@" >/dev/null
   cmake --build "$WURZEL/$ordner" -j "$(nproc)"
+}
+
+# web_bauen [cmake-Optionen ...]: the browser edition with emscripten into
+# build-web/; the page's folder is build-web/oberwelle/.
+web_bauen() {
+  # Debian's emcc finds its JavaScript modules (acorn) only through NODE_PATH.
+  export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  emcmake cmake -S "$WURZEL" -B "$WURZEL/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DOBERWELLE_QT=OFF -DOBERWELLE_TESTS=OFF -DOBERWELLE_BENCH=OFF "$@" >/dev/null
+  cmake --build "$WURZEL/build-web" -j "$(nproc)"
 }

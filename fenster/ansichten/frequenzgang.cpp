@@ -20,14 +20,14 @@ int zeile_von_oben(int basis, int gerundet) {
 }  // namespace
 
 // Yg(g) = 25 - Round((g - Gmax) / Gmax * 170): Gmax on row 25, 0 on row 195.
-int gain_y(long double g, long double Gmax) {
+int verstaerkung_y(long double g, long double Gmax) {
   const long double anteil = quotient_roh(differenz_roh(g, Gmax), Gmax);
   return zeile_von_oben(25, pixel_runden(produkt_roh(anteil, 170.0L)));
 }
 
 // Yp(p) = 305 - Round((p + 180) / 360 * 90): +180° on row 215, 0° on 260,
 // -180° on 305. The phase is neither wrapped nor clipped.
-int phase_y(long double p) {
+int phasen_y(long double p) {
   const long double anteil = quotient_roh(summe_roh(p, 180.0L), 360.0L);
   return zeile_von_oben(305, pixel_runden(produkt_roh(anteil, 90.0L)));
 }
@@ -94,13 +94,13 @@ void raster_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
 // One sweep curve, point i at x = 650 + i. The move to the first point is made
 // before the pen changes, with whatever pen is in force.
 template <typename Zeile>
-void sweep_zeichnen(Leinwand& leinwand, const std::array<long double, 331>& werte, Farbe farbe,
+void frequenzkurve_zeichnen(Leinwand& leinwand, const Frequenzpunkte& werte, Farbe farbe,
                     Zeile zeile) {
   leinwand.MoveTo(650, zeile(werte[0]));
   leinwand.Pen.Style = Stiftstil::psSolid;
   leinwand.Pen.Color = farbe;
   leinwand.Pen.Width = 2;
-  for (int i = 0; i <= 330; ++i) leinwand.LineTo(650 + i, zeile(werte[i]));
+  for (int i = 0; i < anzahl_frequenzpunkte; ++i) leinwand.LineTo(650 + i, zeile(werte[i]));
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ void frequenzgang_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
   tabelle_zeichnen(leinwand, z);
   achsen_zeichnen(leinwand);
   raster_zeichnen(leinwand, z);
-  sweep_zeichnen(leinwand, z.G_f, z.farbe_fg, [&z](long double g) { return gain_y(g, z.Gmax); });
+  frequenzkurve_zeichnen(leinwand, z.G_f, z.farbe_fg, [&z](long double g) { return verstaerkung_y(g, z.Gmax); });
   leinwand.TextOut(660, 4,
                    "G = |" + z.ua_name + "(jw) / UE(jw)|      mit    Gmax = " + zahl_e6(z.Gmax));
-  sweep_zeichnen(leinwand, z.Phi_f, z.farbe_fg, phase_y);
+  frequenzkurve_zeichnen(leinwand, z.Phi_f, z.farbe_fg, phasen_y);
   leinwand.Pen.Color = z.farbe_text;
   leinwand.Pen.Width = 1;
 }

@@ -78,13 +78,13 @@ void zeitachse_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
 }
 
 // One curve of 321 samples, sample i at x = 650 + i, in a solid 3-pixel pen.
-void kurve_zeichnen(Leinwand& leinwand, const std::array<long double, 321>& werte, Farbe farbe,
+void kurve_zeichnen(Leinwand& leinwand, const Abtastwerte& werte, Farbe farbe,
                     const Schaltungszustand& z) {
   leinwand.Pen.Width = 3;
   leinwand.Pen.Color = farbe;
   leinwand.Pen.Style = Stiftstil::psSolid;
   leinwand.MoveTo(650, zeit_y(werte[0], z.Umin, z.Umax));
-  for (int i = 0; i <= 320; ++i) leinwand.LineTo(650 + i, zeit_y(werte[i], z.Umin, z.Umax));
+  for (int i = 0; i < anzahl_abtastwerte; ++i) leinwand.LineTo(650 + i, zeit_y(werte[i], z.Umin, z.Umax));
 }
 
 // Both variants share the frame; the waveforms are computed afresh so the plot

@@ -47,7 +47,7 @@ TEST(Uefkt, FuenfAusgaengeMitStartwerten) {
     EXPECT_EQ(stellen(z.dPhi[1], 7), f.dPhi1) << f.name;
     EXPECT_EQ(stellen(z.Gmax, 7), f.Gmax) << f.name;
     int erster = -1;
-    for (int i = 0; i <= 330 && erster < 0; ++i)
+    for (int i = 0; i < anzahl_frequenzpunkte && erster < 0; ++i)
       if (z.G_f[i] == z.Gmax) erster = i;
     EXPECT_EQ(erster, f.erster_index_von_Gmax) << f.name;
     EXPECT_EQ(z.dPhi[0], 0.0L);
@@ -96,7 +96,7 @@ TEST(Uefkt, VerschwindenderZaehlerGibtGmaxEinMillionstel) {
     z.*f.bauteil = 0;
     uefkt_berechnen(z, f.wahl);
     EXPECT_EQ(z.Gmax, MILLIONSTEL) << f.wahl;
-    for (int i = 0; i <= 330; ++i) {
+    for (int i = 0; i < anzahl_frequenzpunkte; ++i) {
       ASSERT_EQ(z.G_f[i], 0.0L);
       ASSERT_EQ(stellen(z.Phi_f[i], 15), stellen(0.0L - nenner_winkel(z, i), 15))
           << f.wahl << " " << i;
@@ -114,7 +114,7 @@ TEST(Uefkt, OhneLUndCIstHKonstant) {
     const long double g0 = (wahl == 1)                ? (z.R1 / summe).w
                            : (wahl == 3 || wahl == 5) ? (z.R3 / summe).w
                                                       : 0.0L;
-    for (int i = 0; i <= 330; ++i) {
+    for (int i = 0; i < anzahl_frequenzpunkte; ++i) {
       ASSERT_EQ(stellen(z.G_f[i], 17), stellen(g0, 17)) << wahl << " " << i;
       if (g0 != 0) {
         ASSERT_EQ(z.Phi_f[i], 0.0L);

@@ -87,7 +87,7 @@ TEST(Wellen, AlleAmplitudenNullGibtVerbreitertenBereich) {
   ue_ua_berechnen(z);
   EXPECT_EQ(z.UE_eff, 0.0L);
   EXPECT_EQ(z.UA_eff, 0.0L);
-  for (int i = 0; i <= 320; ++i) ASSERT_EQ(summe_roh(z.ue_t[i], z.ua_t[i]), 0.0L);
+  for (int i = 0; i < anzahl_abtastwerte; ++i) ASSERT_EQ(summe_roh(z.ue_t[i], z.ua_t[i]), 0.0L);
   EXPECT_LT(z.Umin, 0.0L);
   EXPECT_GT(z.Umax, 0.0L);
   EXPECT_EQ(z.Umin, -MILLIONSTEL);

@@ -26,26 +26,26 @@ TEST_F(AusgangsansichtTest, KastenMitStartwertenUndWahlUR3) {
   leinwand.Font.Color = z.farbe_text;
   ua_anz(leinwand, z);
   const std::vector<std::string> kasten = {
-      "R 240,323,580,345 ua/2/solid",
-      "R 240,323,290,442 ua/2/solid",
-      "R 240,323,580,442 ua/2/solid",
-      "R 240,323,580,467 ua/2/solid",
-      "T 245,445  UA eff = 8.24360E+001 V",
-      "T 440,445  k UA =  57.953 %",
-      "T 245,326 w / w1    UA ( t ) = U R3( t ) =",
-      "T 258,348 0",
-      "T 300,348 4.0000E+001 V +",
-      "T 258,366 1",
-      "T 300,366 8.3075E+001 V · sin ( 1·w1·t +  86.244 ° )",
-      "T 550,366  + ",
-      "T 258,384 2",
-      "T 300,384 0.0000E+000 V · sin ( 2·w1·t -   8.602 ° )",
-      "T 550,384  + ",
-      "T 258,402 3",
-      "T 300,402 5.9076E+001 V · sin ( 3·w1·t + 126.381 ° )",
-      "T 550,402  + ",
-      "T 258,420 4",
-      "T 300,420 0.0000E+000 V · sin ( 4·w1·t -  35.450 ° )",
+      "R 240,323,580,345 ua/2/solid klar",
+      "R 240,323,290,442 ua/2/solid klar",
+      "R 240,323,580,442 ua/2/solid klar",
+      "R 240,323,580,467 ua/2/solid klar",
+      "T 245,445  UA eff = 8.24360E+001 V | text",
+      "T 440,445  k UA =  57.953 % | text",
+      "T 245,326 w / w1    UA ( t ) = U R3( t ) = | text",
+      "T 258,348 0 | text",
+      "T 300,348 4.0000E+001 V + | text",
+      "T 258,366 1 | text",
+      "T 300,366 8.3075E+001 V · sin ( 1·w1·t +  86.244 ° ) | text",
+      "T 550,366  +  | text",
+      "T 258,384 2 | text",
+      "T 300,384 0.0000E+000 V · sin ( 2·w1·t -   8.602 ° ) | text",
+      "T 550,384  +  | text",
+      "T 258,402 3 | text",
+      "T 300,402 5.9076E+001 V · sin ( 3·w1·t + 126.381 ° ) | text",
+      "T 550,402  +  | text",
+      "T 258,420 4 | text",
+      "T 300,420 0.0000E+000 V · sin ( 4·w1·t -  35.450 ° ) | text",
   };
   const auto& b = leinwand.befehle;
   ASSERT_GT(b.size(), kasten.size());
@@ -126,26 +126,27 @@ TEST(Formelzeile, VorzeichenUndBetragDerPhase) {
 }
 
 TEST(Formelzeile, FuenfZeilenMitPlusZwischenDenTermen) {
+  const Schaltungszustand z = startzustand();
   LeinwandAufzeichnung l;
+  l.Font.Color = z.farbe_text;
   const std::array<long double, 5> a{1, 2, 3, 4, 5};
   const std::array<long double, 5> p{0, 10, -20, 30, -40};
   formelzeilen_zeichnen(l, 30, a, p);
-  Schaltungszustand z;
   EXPECT_EQ(beschreibungen(l.befehle, 0, l.befehle.size(), z),
             (std::vector<std::string>{
-                "T 258,30 0",
-                "T 300,30 1.0000E+000 V +",
-                "T 258,48 1",
-                "T 300,48 2.0000E+000 V · sin ( 1·w1·t +  10.000 ° )",
-                "T 550,48  + ",
-                "T 258,66 2",
-                "T 300,66 3.0000E+000 V · sin ( 2·w1·t -  20.000 ° )",
-                "T 550,66  + ",
-                "T 258,84 3",
-                "T 300,84 4.0000E+000 V · sin ( 3·w1·t +  30.000 ° )",
-                "T 550,84  + ",
-                "T 258,102 4",
-                "T 300,102 5.0000E+000 V · sin ( 4·w1·t -  40.000 ° )",
+                "T 258,30 0 | text",
+                "T 300,30 1.0000E+000 V + | text",
+                "T 258,48 1 | text",
+                "T 300,48 2.0000E+000 V · sin ( 1·w1·t +  10.000 ° ) | text",
+                "T 550,48  +  | text",
+                "T 258,66 2 | text",
+                "T 300,66 3.0000E+000 V · sin ( 2·w1·t -  20.000 ° ) | text",
+                "T 550,66  +  | text",
+                "T 258,84 3 | text",
+                "T 300,84 4.0000E+000 V · sin ( 3·w1·t +  30.000 ° ) | text",
+                "T 550,84  +  | text",
+                "T 258,102 4 | text",
+                "T 300,102 5.0000E+000 V · sin ( 4·w1·t -  40.000 ° ) | text",
             }));
 }
 

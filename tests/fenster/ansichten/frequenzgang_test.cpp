@@ -13,21 +13,21 @@ namespace {
 // steps before the gain curve.
 const std::string blanks22(22, ' ');
 const std::vector<std::string> tabelle_und_achsen = {
-    "R 240,170,580,192 fg/2/solid",
-    "R 240,170,290,300 fg/2/solid",
-    "R 240,170,425,300 fg/2/solid",
-    "R 240,170,580,300 fg/2/solid",
-    "T 245,173 w / w1    |U R3(jw) / UE(jw)|       Ø{U R3(jw)} - Ø{UE(jw)}",
-    "T 258,195 0",
-    "T 320,195 1.0000E+000" + blanks22 + "  0.000 ° ",
-    "T 258,215 1",
-    "T 320,215 1.0384E+000" + blanks22 + " -3.756 ° ",
-    "T 258,235 2",
-    "T 320,235 1.1719E+000" + blanks22 + " -8.602 ° ",
-    "T 258,255 3",
-    "T 320,255 1.4769E+000" + blanks22 + "-16.749 ° ",
-    "T 258,275 4",
-    "T 320,275 2.1720E+000" + blanks22 + "-35.450 ° ",
+    "R 240,170,580,192 fg/2/solid klar",
+    "R 240,170,290,300 fg/2/solid klar",
+    "R 240,170,425,300 fg/2/solid klar",
+    "R 240,170,580,300 fg/2/solid klar",
+    "T 245,173 w / w1    |U R3(jw) / UE(jw)|       Ø{U R3(jw)} - Ø{UE(jw)} | text",
+    "T 258,195 0 | text",
+    "T 320,195 1.0000E+000" + blanks22 + "  0.000 °  | text",
+    "T 258,215 1 | text",
+    "T 320,215 1.0384E+000" + blanks22 + " -3.756 °  | text",
+    "T 258,235 2 | text",
+    "T 320,235 1.1719E+000" + blanks22 + " -8.602 °  | text",
+    "T 258,255 3 | text",
+    "T 320,255 1.4769E+000" + blanks22 + "-16.749 °  | text",
+    "T 258,275 4 | text",
+    "T 320,275 2.1720E+000" + blanks22 + "-35.450 °  | text",
     "M 650,198",
     "L 650,15 text/1/solid",  // gain axis
     "M 650,15",
@@ -72,31 +72,31 @@ const std::vector<std::string> tabelle_und_achsen = {
     "L 950,20 gitter/1/dot",  //
     "M 950,212",
     "L 950,305 gitter/1/dot",  //
-    "T 708,198 1",
-    "T 768,198 2",
-    "T 828,198 3",
-    "T 888,198 4",
-    "T 948,198 5",
-    "T 980,198 w/w1",
+    "T 708,198 1 | text",
+    "T 768,198 2 | text",
+    "T 828,198 3 | text",
+    "T 888,198 4 | text",
+    "T 948,198 5 | text",
+    "T 980,198 w/w1 | text",
     "M 647,215",
     "L 1000,215 gitter/1/dot",  // phase limits
     "M 647,305",
     "L 1000,305 gitter/1/dot",  //
-    "T 610,207 +180°",
-    "T 626,227 Ø",
-    "T 625,255 0°",
-    "T 610,300 -180°",
-    "T 625,189 0",
+    "T 610,207 +180° | text",
+    "T 626,227 Ø | text",
+    "T 625,255 0° | text",
+    "T 610,300 -180° | text",
+    "T 625,189 0 | text",
     "M 647,25",
     "L 1000,25 gitter/1/dot",  // level of Gmax
-    "T 610,17 Gmax",
+    "T 610,17 Gmax | text",
 };
 
 // Expected sweep curve computed here from the state: a move, then 331 lines.
 template <typename Zeile>
-std::vector<std::string> sweep_erwartet(const std::array<long double, 331>& werte, Zeile zeile) {
+std::vector<std::string> sweep_erwartet(const Frequenzpunkte& werte, Zeile zeile) {
   std::vector<std::string> t{"M 650," + std::to_string(zeile(werte[0]))};
-  for (int i = 0; i <= 330; ++i)
+  for (int i = 0; i < anzahl_frequenzpunkte; ++i)
     t.push_back("L " + std::to_string(650 + i) + "," + std::to_string(zeile(werte[i])) +
                 " fg/2/solid");
   return t;
@@ -125,17 +125,12 @@ TEST_F(FrequenzgangTest, StartwerteTabelleAchsenKurvenUndTitel) {
   ASSERT_EQ(b.size(), n + 332 + 1 + 332);
   EXPECT_EQ(beschreibungen(b, 0, n, z), tabelle_und_achsen);
 
-  // Both curves point by point, with the mappings written out here.
-  auto yg = [this](long double g) {
-    return 25 - runden_gerade(produkt_roh(quotient_roh(differenz_roh(g, z.Gmax), z.Gmax), 170.0L));
-  };
-  auto yp = [](long double p) {
-    return 305 - runden_gerade(produkt_roh(quotient_roh(summe_roh(p, 180.0L), 360.0L), 90.0L));
-  };
+  // Both curves point by point, with the mappings written out in the helper.
+  auto yg = [this](long double g) { return verstaerkungszeile(g, z.Gmax); };
   EXPECT_EQ(beschreibungen(b, n, n + 332, z), sweep_erwartet(z.G_f, yg));
   EXPECT_EQ(beschreibung(b[n + 332], z),
-            "T 660,4 G = |U R3(jw) / UE(jw)|      mit    Gmax = 2.92062E+000");
-  EXPECT_EQ(beschreibungen(b, n + 333, b.size(), z), sweep_erwartet(z.Phi_f, yp));
+            "T 660,4 G = |U R3(jw) / UE(jw)|      mit    Gmax = 2.92062E+000 | text");
+  EXPECT_EQ(beschreibungen(b, n + 333, b.size(), z), sweep_erwartet(z.Phi_f, phasenzeile));
 
   for (const auto& befehl : b) {
     if (befehl.art != Befehlsart::TextOut) continue;
@@ -169,10 +164,11 @@ TEST(Frequenzskalen, GewinnUndPhaseHalbeZurGeraden) {
     int y;
   };
   const Fall gewinne[] = {{2, 25}, {0, 195}, {1, 110}, {0.5L, 153}, {1.5L, 67}};
-  for (const auto& f : gewinne) EXPECT_EQ(gain_y(f.wert, 2), f.y) << static_cast<double>(f.wert);
+  for (const auto& f : gewinne)
+    EXPECT_EQ(verstaerkung_y(f.wert, 2), f.y) << static_cast<double>(f.wert);
   const Fall phasen[] = {{0, 260},   {90, 237},   {-90, 283}, {2, 259},   {-2, 261},
                          {180, 215}, {-180, 305}, {200, 210}, {-200, 310}};
-  for (const auto& f : phasen) EXPECT_EQ(phase_y(f.wert), f.y) << static_cast<double>(f.wert);
+  for (const auto& f : phasen) EXPECT_EQ(phasen_y(f.wert), f.y) << static_cast<double>(f.wert);
 }
 
 }  // namespace

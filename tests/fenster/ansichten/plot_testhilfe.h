@@ -36,6 +36,8 @@ inline void wie_nach_eingabeansicht(LeinwandAufzeichnung& l, const Schaltungszus
   l.Font.Color = z.farbe_text;
 }
 
+// Colours by their role in the palette of z, so that a recorded sequence reads
+// the same in both schemes.
 inline std::string farbname(Farbe f, const Schaltungszustand& z) {
   if (f == z.farbe_ue) return "ue";
   if (f == z.farbe_ua) return "ua";
@@ -45,27 +47,52 @@ inline std::string farbname(Farbe f, const Schaltungszustand& z) {
   return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
 }
 
-// "M x,y" for a move (the pen plays no part), "L x,y colour/width/style" for a
-// line, "R x1,y1,x2,y2 colour/width" for a frame, "T x,y text" for a text.
-inline std::string beschreibung(const Zeichenbefehl& b, const Schaltungszustand& z) {
-  const std::string stift = farbname(b.pen.Color, z) + "/" + std::to_string(b.pen.Width) + "/" +
+// Colours by their own names, where the colour itself is asserted.
+inline std::string farbname_absolut(Farbe f) {
+  if (f == clWhite) return "weiss";
+  if (f == clBlack) return "schwarz";
+  if (f == clYellow) return "gelb";
+  if (f == clLime) return "gruen";
+  if (f == clRed) return "rot";
+  if (f == clPurple) return "lila";
+  if (f == clBlue) return "blau";
+  return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
+}
+
+// One recorded call as a line of text, its colours named by `name`:
+//   "M x,y"                         a move (the pen plays no part)
+//   "L x,y colour/width/style"      a line from the current position
+//   "R x1,y1,x2,y2 pen brush"       a rectangle; brush "klar" or "voll colour"
+//   "E x1,y1,x2,y2 pen brush"       an ellipse
+//   "T x,y text | font colour"      a text
+//   "F colour"                      the refresh in the window colour
+template <typename Namen>
+std::string beschreibung(const Zeichenbefehl& b, Namen name) {
+  const std::string stift = name(b.pen.Color) + "/" + std::to_string(b.pen.Width) + "/" +
                             (b.pen.Style == Stiftstil::psDot ? "dot" : "solid");
+  const std::string pinsel =
+      b.brush.Style == Pinselstil::bsClear ? "klar" : "voll " + name(b.brush.Color);
   const std::string punkt = std::to_string(b.x1) + "," + std::to_string(b.y1);
+  const std::string kasten = punkt + "," + std::to_string(b.x2) + "," + std::to_string(b.y2);
   switch (b.art) {
     case Befehlsart::MoveTo:
       return "M " + punkt;
     case Befehlsart::LineTo:
       return "L " + punkt + " " + stift;
     case Befehlsart::Rectangle:
-      return "R " + punkt + "," + std::to_string(b.x2) + "," + std::to_string(b.y2) + " " + stift;
+      return "R " + kasten + " " + stift + " " + pinsel;
     case Befehlsart::Ellipse:
-      return "E " + punkt + "," + std::to_string(b.x2) + "," + std::to_string(b.y2) + " " + stift;
+      return "E " + kasten + " " + stift + " " + pinsel;
     case Befehlsart::TextOut:
-      return "T " + punkt + " " + b.text;
+      return "T " + punkt + " " + b.text + " | " + name(b.font.Color);
     case Befehlsart::Refresh:
-      return "F " + farbname(b.farbe, z);
+      return "F " + name(b.farbe);
   }
   return "?";
+}
+
+inline std::string beschreibung(const Zeichenbefehl& b, const Schaltungszustand& z) {
+  return beschreibung(b, [&z](Farbe f) { return farbname(f, z); });
 }
 
 inline std::vector<std::string> beschreibungen(const std::vector<Zeichenbefehl>& befehle,
@@ -81,6 +108,23 @@ inline std::vector<std::string> beschreibungen(const std::vector<Zeichenbefehl>&
 // library's default rounding mode rather than the program's pixel_runden.
 inline long long runden_gerade(long double v) {
   return static_cast<long long>(std::nearbyint(v));
+}
+
+// The rows of the plots, written out independently of the views: the
+// differences, the quotient, then the scale, each one extended operation,
+// rounded with halves to even.
+// Time plot: 650 - round((u - Umin) / (Umax - Umin) * 310).
+inline long long zeitzeile(long double u, long double Umin, long double Umax) {
+  const long double anteil = quotient_roh(differenz_roh(u, Umin), differenz_roh(Umax, Umin));
+  return 650 - runden_gerade(produkt_roh(anteil, 310.0L));
+}
+// Gain plot: 25 - round((g - Gmax) / Gmax * 170).
+inline long long verstaerkungszeile(long double g, long double Gmax) {
+  return 25 - runden_gerade(produkt_roh(quotient_roh(differenz_roh(g, Gmax), Gmax), 170.0L));
+}
+// Phase plot: 305 - round((p + 180) / 360 * 90).
+inline long long phasenzeile(long double p) {
+  return 305 - runden_gerade(produkt_roh(quotient_roh(summe_roh(p, 180.0L), 360.0L), 90.0L));
 }
 
 }  // namespace plot_test

@@ -36,38 +36,34 @@ const std::vector<std::string> rahmen_startwerte = {
     "L 930,655 gitter/1/dot",  //
     "M 970,340",
     "L 970,655 gitter/1/dot",  //
-    "T 647,655 0",
-    "T 800,655 T/2",
-    "T 968,655 T",
-    "T 610,332 Umax",
+    "T 647,655 0 | text",
+    "T 800,655 T/2 | text",
+    "T 968,655 T | text",
+    "T 610,332 Umax | text",
     "M 647,340",
     "L 970,340 gitter/1/dot",  // top of the range ends at 970
-    "T 610,642 Umin",
+    "T 610,642 Umin | text",
     "M 647,650",
     "L 986,650 gitter/1/dot",  // bottom of the range ends at 986
-    "T 680,323 Umax = 1.7940E+002 V ;",
-    "T 840,323 Umin = -9.9400E+001 V",
-    "T 985,544 t",
+    "T 680,323 Umax = 1.7940E+002 V ; | text",
+    "T 840,323 Umin = -9.9400E+001 V | text",
+    "T 985,544 t | text",
     "M 647,539",
     "L 990,539 gitter/1/solid",  // time axis: solid, grid colour
     "M 990,539",
     "L 984,545 gitter/1/solid",  //
     "M 990,539",
     "L 984,533 gitter/1/solid",  //
-    "T 615,532 0 V",
+    "T 615,532 0 V | text",
 };
 
 // The expected curve, computed here from the samples the analysis left:
 // 650 - round((u - Umin) / (Umax - Umin) * 310), halves to even.
-std::vector<std::string> kurve_erwartet(const std::array<long double, 321>& werte,
-                                        const std::string& stift, const Schaltungszustand& z) {
-  auto y = [&z](long double u) {
-    const long double anteil =
-        quotient_roh(differenz_roh(u, z.Umin), differenz_roh(z.Umax, z.Umin));
-    return std::to_string(650 - runden_gerade(produkt_roh(anteil, 310.0L)));
-  };
+std::vector<std::string> kurve_erwartet(const Abtastwerte& werte, const std::string& stift,
+                                        const Schaltungszustand& z) {
+  auto y = [&z](long double u) { return std::to_string(zeitzeile(u, z.Umin, z.Umax)); };
   std::vector<std::string> t{"M 650," + y(werte[0])};
-  for (int i = 0; i <= 320; ++i)
+  for (int i = 0; i < anzahl_abtastwerte; ++i)
     t.push_back("L " + std::to_string(650 + i) + "," + y(werte[i]) + " " + stift);
   return t;
 }

@@ -1,0 +1,163 @@
+// The desktop's side of the browser test: runs a script of user actions
+// (clicks, typing, keys) on the form with the native core and rasteriser
+// through the fake front-end of the form tests, and writes, for every picture
+// the script asks for, one JSON line: the picture's hash and what the
+// controls show. The browser test runs the same script in the page and
+// compares line by line.
+//
+//   seitenreferenz SKRIPT [ROHORDNER]
+//
+// Script lines: "klick NAME", "tippe TEXT" (replaces the focused field's
+// text, as typing over a selected text does), "taste Tab|ShiftTab|Enter|
+// Leer|Hoch|Runter|Links|Rechts", "bild NAME". Boxes are answered at once;
+// each picture line lists the boxes shown since the one before. With
+// ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/zustand.h"
+#include "attrappe.h"
+#include "fenster/formular/formular.h"
+#include "fenster/raster/rasterleinwand.h"
+#include "seitenhash.h"
+#include "web/tabelle_json.h"
+
+namespace {
+
+template <typename Liste>
+std::string json_liste(const Liste& texte) {
+  std::string aus = "[";
+  for (const auto& t : texte) {
+    if (aus.size() > 1) aus += ',';
+    aus += json_zitat(t);
+  }
+  return aus + "]";
+}
+
+std::optional<Bedienelement> element_namens(const std::string& name) {
+  for (Feld f : alle_felder)
+    if (elementname(f) == name) return f;
+  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+    if (elementname(k) == name) return k;
+  for (int i = 0; i < anzahl_ausgangsitems; ++i)
+    if (elementname(Ausgangsitem{i}) == name) return Ausgangsitem{i};
+  return std::nullopt;
+}
+
+class Lauf {
+ public:
+  explicit Lauf(std::string rohordner) : rohordner_(std::move(rohordner)) {
+    ui_.formular = &formular_;
+    formular_.aktivieren();
+  }
+
+  // Returns false for a line it does not understand.
+  bool ausfuehren(const std::string& zeile) {
+    const std::size_t blank = zeile.find(' ');
+    const std::string befehl = zeile.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? "" : zeile.substr(blank + 1);
+    if (befehl == "klick") {
+      const std::optional<Bedienelement> ziel = element_namens(rest);
+      if (!ziel) return false;
+      ui_.klicken(*ziel);
+    } else if (befehl == "tippe") {
+      ui_.tippen(rest);
+    } else if (befehl == "taste") {
+      return taste(rest);
+    } else if (befehl == "bild") {
+      bild(rest);
+    } else {
+      return zeile.empty();
+    }
+    return true;
+  }
+
+ private:
+  bool taste(const std::string& name) {
+    const std::optional<Bedienelement> fokus = ui_.fokusziel;
+    if (name == "Tab") {
+      ui_.tab();
+    } else if (name == "ShiftTab") {
+      ui_.shift_tab();
+    } else if (name == "Enter") {
+      ui_.enter();
+    } else if (name == "Leer") {
+      // Space presses a focused button, and chooses a focused item.
+      if (const auto* k = fokus ? std::get_if<Knopf>(&*fokus) : nullptr)
+        formular_.knopf_gedrueckt(*k);
+      if (const auto* i = fokus ? std::get_if<Ausgangsitem>(&*fokus) : nullptr;
+          i != nullptr && i->index != ui_.item) {
+        ui_.item = i->index;
+        formular_.item_gewaehlt(i->index);
+      }
+    } else if (name == "Hoch" || name == "Runter" || name == "Links" || name == "Rechts") {
+      const Pfeil pfeil = name == "Hoch"     ? Pfeil::hoch
+                          : name == "Runter" ? Pfeil::runter
+                          : name == "Links"  ? Pfeil::links
+                                             : Pfeil::rechts;
+      formular_.pfeiltaste(pfeil);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void bild(const std::string& name) {
+    const Pixelpuffer& p = leinwand_.puffer();
+    std::vector<std::string> boxen;
+    for (std::size_t i = gemeldete_boxen_; i < ui_.boxen.size(); ++i)
+      boxen.push_back(ui_.boxen[i].titel + ": " + ui_.boxen[i].text);
+    gemeldete_boxen_ = ui_.boxen.size();
+    std::cout << "{\"name\":" << json_zitat(name)
+              << ",\"hash\":" << json_zitat(seitenhash(p.bytes(), p.byteanzahl()))
+              << ",\"felder\":" << json_liste(ui_.texte)
+              << ",\"werte\":" << json_liste(ui_.wertlabel)
+              << ",\"knopf\":" << json_zitat(ui_.aufschriften[Aufschrift::B_ua])
+              << ",\"item\":" << ui_.item
+              << ",\"fokus\":" << json_zitat(ui_.fokusziel ? elementname(*ui_.fokusziel) : "")
+              << ",\"titel\":" << json_zitat(ui_.titel)
+              << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
+              << ",\"boxen\":" << json_liste(boxen) << "}\n";
+    if (rohordner_.empty()) return;
+    std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
+    roh.write(reinterpret_cast<const char*>(p.bytes()),
+              static_cast<std::streamsize>(p.byteanzahl()));
+  }
+
+  std::string rohordner_;
+  Schaltungszustand zustand_;
+  Rasterleinwand leinwand_;
+  Attrappe ui_{Antwort::sofort};
+  Formular formular_{zustand_, leinwand_, ui_};
+  std::size_t gemeldete_boxen_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "Aufruf: seitenreferenz SKRIPT [ROHORDNER]\n";
+    return 2;
+  }
+  std::ifstream skript(argv[1]);
+  if (!skript) {
+    std::cerr << "Skript nicht lesbar: " << argv[1] << "\n";
+    return 2;
+  }
+  Lauf lauf(argc == 3 ? argv[2] : "");
+  std::string zeile;
+  int nummer = 0;
+  while (std::getline(skript, zeile)) {
+    ++nummer;
+    if (!lauf.ausfuehren(zeile)) {
+      std::cerr << "Zeile " << nummer << " unverständlich: " << zeile << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,396 @@
+// The browser edition in headless Chromium: the desktop's end-to-end scenario
+// played in the page, and the picture compared pixel for pixel with the
+// desktop build's for the start values and random parameter sets typed into
+// the fields. Needs OBERWELLE_SEITE (the page's folder) and
+// OBERWELLE_REFERENZ (the native seitenreferenz program).
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import {
+  BREITE,
+  HOEHE,
+  boxLesen,
+  browserStarten,
+  hashInDerSeite,
+  mitte,
+  pflichtUmgebung,
+  pngLesen,
+  referenzLaufen,
+  serverStarten,
+  seiteOeffnen,
+  tastenDruecken,
+  zeileAusfuehren,
+} from './werkzeug.mjs';
+
+const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
+let server;
+let adresse;
+let chromium;
+
+before(async () => {
+  ({ server, adresse } = await serverStarten(ordner));
+  chromium = await browserStarten();
+});
+
+after(async () => {
+  await chromium?.schliessen();
+  server?.close();
+});
+
+// What the controls show, against the reference. After "Beenden" the page's
+// focus is on its button to start again, which the desktop has not.
+function steuerelementeVergleichen(ist, soll) {
+  const { hash: _h, boxen: _b, ...istRest } = ist;
+  const { hash: _s, boxen: _c, ...sollRest } = soll;
+  if (soll.geschlossen) delete istRest.fokus, delete sollRest.fokus;
+  assert.deepEqual(istRest, sollRest, `Bild "${soll.name}": die Steuerelemente weichen ab`);
+}
+
+// Runs the script in the page; every picture line is compared with the
+// reference's line of the same place. A picture that differs is fetched
+// whole from both sides and its differing pixels counted.
+async function vergleichen(seite, skript, referenz, { boxenBeantworten = true } = {}) {
+  const boxen = [];
+  let i = 0;
+  let bilder = 0;
+  for (const zeile of skript) {
+    const ist = await zeileAusfuehren(seite, zeile, { boxenBeantworten, boxen });
+    if (ist === null) continue;
+    const soll = referenz[i++];
+    assert.ok(soll, `die Referenz hat kein Bild ${ist.name}`);
+    assert.equal(ist.name, soll.name);
+    if (ist.hash !== soll.hash) {
+      const anders = await abweichendePixel(seite, skript, soll.name);
+      assert.fail(`Bild "${soll.name}": ${anders} Pixel weichen vom Desktop ab`);
+    }
+    steuerelementeVergleichen(ist, soll);
+    assert.deepEqual(ist.boxen, soll.boxen, `Bild "${soll.name}": andere Meldungen`);
+    bilder++;
+  }
+  assert.equal(i, referenz.length, 'die Seite zeigte weniger Bilder als die Referenz');
+  return bilder;
+}
+
+async function abweichendePixel(seite, skript, name) {
+  const rohordner = await fs.mkdtemp(path.join(os.tmpdir(), 'oberwelle-roh-'));
+  try {
+    await referenzLaufen(skript, rohordner);
+    const soll = await fs.readFile(path.join(rohordner, `${name}.rgba`));
+    const ist = Buffer.from(
+      await seite.evaluate(() => {
+        const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
+        let s = '';
+        for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode(...d.subarray(i, i + 8192));
+        return btoa(s);
+      }),
+      'base64',
+    );
+    let anders = 0;
+    for (let p = 0; p < soll.length; p += 4)
+      if (soll.readUInt32LE(p) !== ist.readUInt32LE(p)) anders++;
+    return anders;
+  } finally {
+    await fs.rm(rohordner, { recursive: true, force: true });
+  }
+}
+
+// --- random parameter sets from a fixed seed -------------------------------------
+
+function zufallsgenerator(saat) {
+  let s = saat >>> 0;
+  return (n) => {
+    // mulberry32
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = s;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return (((t ^ (t >>> 14)) >>> 0) % n);
+  };
+}
+
+const FELDER = ['EA0', 'EA1', 'EP1', 'EA2', 'EP2', 'EA3', 'EP3', 'EA4', 'EP4', 'E_f1', 'E_w1',
+  'E_r1', 'E_r2', 'E_r3', 'E_l', 'E_c'];
+
+// Number texts of the kinds a user types: plain ones, with a decimal comma,
+// with an exponent, with leading blanks, zeros, and values far out.
+function zahltext(zufall, mitVorzeichen) {
+  const art = zufall(100);
+  let text = mitVorzeichen && zufall(100) < 30 ? '-' : '';
+  if (art < 8) return text + (zufall(2) ? '0' : '0,000');
+  if (art < 12) return text + ['1E+999', '1E-999', '9.99E+998', '1e-4940'][zufall(4)];
+  const ziffern = String(1 + zufall(99999));
+  const punkt = zufall(ziffern.length + 1);
+  text += ziffern.slice(0, punkt);
+  if (punkt < ziffern.length) text += (zufall(3) ? '.' : ',') + ziffern.slice(punkt);
+  if (art < 70) return (zufall(5) === 0 ? '  ' : '') + text;
+  const exponent = art < 85 ? 1 + zufall(40) : -1 - zufall(40);
+  return text + (zufall(2) ? 'E' : 'e') + (exponent > 0 && zufall(2) ? '+' : '') + exponent;
+}
+
+// Per set: the fields typed into, each entered by a click and left by Tab or
+// Enter, or reached by Tab from the field before; the output choice; then
+// the three views in the scheme in force and, after "Invertieren", in the
+// other one.
+function zufallsskript(anzahl, saat) {
+  const zufall = zufallsgenerator(saat);
+  const skript = [];
+  for (let n = 1; n <= anzahl; n++) {
+    let vorige = -2;
+    for (let f = 0; f < FELDER.length; f++) {
+      if (zufall(100) >= 45) continue;
+      const vorzeichen = ['EA0', 'EP1', 'EP2', 'EP3', 'EP4'].includes(FELDER[f]);
+      if (vorige === f - 1 && FELDER[f] !== 'E_r1') skript.push('taste Tab');
+      else skript.push(`klick ${FELDER[f]}`);
+      skript.push(`tippe ${zahltext(zufall, vorzeichen)}`);
+      vorige = f;
+    }
+    skript.push(zufall(2) ? 'taste Enter' : 'taste Tab');
+    skript.push(`klick RG_Ua_Wahl_${zufall(5)}`);
+    for (const schema of ['a', 'b']) {
+      if (schema === 'b') skript.push('klick Binvertier');
+      skript.push(`bild satz ${n}${schema} eingang`);
+      skript.push('klick B_ua');
+      skript.push(`bild satz ${n}${schema} ausgang`);
+      skript.push('klick Button1');
+      skript.push(`bild satz ${n}${schema} frequenzgang`);
+    }
+  }
+  return skript;
+}
+
+// Sets that make the analysis fault part-way: the fault box, and the picture
+// as far as it was drawn.
+const FEHLERSKRIPT = [
+  'klick E_r1', 'tippe 0', 'taste Tab', 'klick E_r3', 'tippe 0', 'taste Enter',
+  'bild R1 = R3 = 0', 'klick B_ua', 'bild R1 = R3 = 0 ausgang', 'klick Button1',
+  'bild R1 = R3 = 0 frequenzgang',
+  'klick E_r1', 'tippe 1E+999', 'taste Tab', 'tippe 1e+999', 'taste Tab', 'tippe 1E+999',
+  'taste Tab', 'tippe 1E+999', 'taste Tab', 'tippe 1E+999', 'taste Tab', 'klick RG_Ua_Wahl_4',
+  'bild Bauteile 1E+999', 'klick Button1', 'bild Bauteile 1E+999 frequenzgang',
+  'klick E_r1', 'tippe 100', 'taste Tab', 'tippe 10', 'taste Tab', 'tippe 1E10', 'taste Tab',
+  'tippe 0.1', 'taste Tab', 'tippe 1E-6', 'taste Tab', 'bild Bauteile zurück',
+];
+
+// The start values in both schemes and all three views.
+const STARTSKRIPT = [
+  'bild start',
+  'klick B_ua',
+  'bild start ausgang',
+  'klick Button1',
+  'bild start frequenzgang',
+  'klick Binvertier',
+  'bild start hell',
+  'klick B_ua',
+  'bild start hell ausgang',
+  'klick Button1',
+  'bild start hell frequenzgang',
+];
+
+describe('Bildvergleich mit dem Desktop', () => {
+  test('Startwerte, Sätze mit Gleitkommafehlern und 22 Zufallssätze, beide Farbschemata, alle drei Ansichten', async () => {
+    const skript = [...STARTSKRIPT, ...FEHLERSKRIPT, ...zufallsskript(22, 20261216)];
+    const referenz = await referenzLaufen(skript);
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const bilder = await vergleichen(seite, skript, referenz);
+    const boxen = referenz.reduce((summe, b) => summe + b.boxen.length, 0);
+    console.log(`# ${bilder} Bilder verglichen, 0 Pixel abweichend, ${boxen} Meldungen gleich`);
+    assert.ok(bilder >= 6 + 22 * 6);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
+
+describe('Bedienung wie auf dem Desktop', () => {
+  test('Szenario: Eingaben, abgelehnter Text, alle Knöpfe, Ausgangswahl, Invertieren, Beenden', async () => {
+    // The scenario as a script, run by the reference for its pictures; the
+    // page runs it step by step with the checks in between.
+    const schritte = [];
+    const s = (zeile, pruefen) => schritte.push({ zeile, pruefen });
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const zustand = () => seite.evaluate(() => {
+      const f = document.activeElement;
+      return {
+        fokus: f ? f.id : '',
+        markiert: f && f.tagName === 'INPUT' && f.type === 'text'
+          ? f.selectionStart === 0 && f.selectionEnd === f.value.length && f.value.length > 0
+          : false,
+        wert: f && f.tagName === 'INPUT' ? f.value : '',
+        boxen: window.oberwelle.boxenGezeigt,
+        tastatur: f ? f.dataset.tastatur !== undefined : false,
+        rahmen: f ? getComputedStyle(f).outlineStyle : '',
+      };
+    });
+
+    s('bild start', async () => {
+      const z = await zustand();
+      assert.equal(z.fokus, 'EA0');
+      assert.ok(z.markiert, 'EA0 hat seinen Text nicht markiert');
+      const lage = await seite.$eval('#fenster', (e) => [e.getBoundingClientRect().x, e.getBoundingClientRect().y]);
+      assert.deepEqual(lage, [0, 0]);
+    });
+    // Clicking into a field selects its text; typing replaces it; Tab leaves it.
+    s('klick EA1');
+    s('tippe 60');
+    s('taste Tab');
+    s('bild A1 = 60', async () => {
+      const z = await zustand();
+      assert.equal(z.fokus, 'EP1');
+      assert.ok(z.markiert);
+    });
+    // By Tab alone: the next field is entered with its text selected.
+    s('tippe 45');
+    s('taste Tab');
+    s('tippe 5');
+    s('taste Enter');
+    s('bild Phi1 und A2 per Tab und Enter', async () => assert.equal((await zustand()).fokus, 'EP2'));
+    // A refused text: the box, the focus back in the field with its text selected.
+    s('klick EA3');
+    s('tippe 12 V');
+    s('taste Tab', async () => {
+      const box = await boxLesen(seite);
+      assert.deepEqual(box, {
+        titel: 'Fehler',
+        text: 'Ihre Eingabe   12 V\nenthält unzulässige Zeichen!',
+        okHatFokus: true,
+        symbol: true,
+      });
+      await tastenDruecken(seite, 'Escape');
+      const z = await zustand();
+      assert.equal(z.fokus, 'EA3');
+      assert.equal(z.wert, '12 V');
+      assert.ok(z.markiert, 'der abgelehnte Text ist nicht markiert');
+    });
+    s('bild nach der Ablehnung');
+    // A press on a button while the field holds the refused text: one box,
+    // no action, the focus back in the field.
+    s('klick Button1', async () => {
+      const vorher = (await zustand()).boxen;
+      assert.notEqual(await boxLesen(seite), null, 'keine Meldung beim Druck auf Frequenzgang');
+      await seite.click('#box-ok');
+      const z = await zustand();
+      assert.equal(z.boxen, vorher, 'mehr als eine Meldung');
+      assert.equal(z.fokus, 'EA3');
+      assert.ok(z.markiert);
+    });
+    s('bild kein Frequenzgang nach der Ablehnung');
+    s('tippe 20,5');
+    s('taste Enter');
+    s('bild A3 = 20,5');
+    // Every button.
+    s('klick B_ua');
+    s('bild UA anzeigen');
+    s('klick Button1');
+    s('bild Frequenzgang');
+    // The output choice by click and by the arrow keys, wrapping round.
+    s('klick RG_Ua_Wahl_4');
+    s('bild U C gewählt');
+    s('taste Runter');
+    s('bild Pfeil nach unten: U R1', async () => {
+      const z = await zustand();
+      assert.equal(z.fokus, 'RG_Ua_Wahl_0');
+      const tabindex = await seite.$$eval('input[type=radio]', (r) => r.map((i) => i.tabIndex));
+      assert.deepEqual(tabindex, [19, -1, -1, -1, -1]);
+      // The browser's own order follows the desktop's focus order.
+      const reihe = await seite.$$eval('[tabindex]', (e) => e.filter((x) => x.tabIndex > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex).map((x) => x.id));
+      assert.deepEqual(reihe, ['EA0', 'EA1', 'EP1', 'EA2', 'EP2', 'EA3', 'EP3', 'EA4', 'EP4', 'E_f1',
+        'E_w1', 'Bende', 'Binvertier', 'E_r1', 'E_r2', 'E_r3', 'E_l', 'E_c', 'RG_Ua_Wahl_0',
+        'Button1', 'B_ua']);
+    });
+    s('taste Hoch');
+    s('taste Links');
+    s('bild Pfeile zurück: U L');
+    s('taste Rechts');
+    s('bild Pfeil nach rechts: U C');
+    // The whole focus order by Tab, one step back by Shift+Tab.
+    for (let i = 0; i < 21; i++) s('taste Tab');
+    s('bild einmal rundum');
+    s('taste ShiftTab');
+    s('bild einmal zurück');
+    // "Invertieren" twice: by the mouse, then by Enter on the focused button
+    // reached by the keyboard, which shows a plain focus frame.
+    s('klick Binvertier');
+    s('bild hell');
+    s('taste ShiftTab');
+    s('taste Tab', async () => {
+      const z = await zustand();
+      assert.equal(z.fokus, 'Binvertier');
+      assert.ok(z.tastatur);
+      assert.equal(z.rahmen, 'solid');
+    });
+    s('taste Enter');
+    s('bild wieder dunkel');
+    s('klick Bende');
+    s('bild beendet', async () => {
+      const ende = await seite.$eval('#ende', (e) => (e.hidden ? '' : e.textContent.trim()));
+      assert.match(ende, /^Das Programm wurde beendet\./);
+      const vorher = await seite.$eval('#EA1', (e) => e.value);
+      const [x, y] = await mitte(seite, 'EA1');
+      await seite.mouse.click(x, y);
+      await seite.keyboard.type('99');
+      assert.equal(await seite.$eval('#EA1', (e) => e.value), vorher, 'die Seite nimmt nach Beenden noch Eingaben');
+    });
+
+    const skript = schritte.map((x) => x.zeile);
+    const referenz = await referenzLaufen(skript);
+    let i = 0;
+    for (const { zeile, pruefen } of schritte) {
+      const ist = await zeileAusfuehren(seite, zeile);
+      if (ist !== null) {
+        const soll = referenz[i++];
+        assert.equal(ist.hash, soll.hash, `Bild "${soll.name}" weicht vom Desktop ab`);
+        steuerelementeVergleichen(ist, soll);
+      }
+      if (pruefen) await pruefen();
+    }
+    assert.equal(await seite.evaluate(() => window.oberwelle.boxenGezeigt), 2);
+
+    // Starting again gives the start picture.
+    await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
+    await seite.evaluate(() => window.oberwelle.bereit);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Offline als Datei geöffnet, Pixel der Seite gleich den Pixeln des Fensters, scharf bei Pixelverhältnis 2', async () => {
+    const referenz = await referenzLaufen(['bild start']);
+    const datei = pathToFileURL(path.join(ordner, 'index.html')).href;
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, datei);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
+    await seite.close();
+
+    // At 1024 x 740 and ratio 1 page pixel (x, y) is the picture's pixel
+    // (x, y) wherever no control covers it; at ratio 2 each picture pixel is
+    // a 2 x 2 block of the same colour.
+    for (const verhaeltnis of [1, 2]) {
+      const { seite: s, fehler: f } = await seiteOeffnen(chromium.browser, adresse, { pixelverhaeltnis: verhaeltnis });
+      const bild = Buffer.from(await s.evaluate(() => {
+        const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
+        let t = '';
+        for (let i = 0; i < d.length; i += 8192) t += String.fromCharCode(...d.subarray(i, i + 8192));
+        return btoa(t);
+      }), 'base64');
+      const foto = pngLesen(await s.screenshot({ type: 'png' }));
+      assert.equal(foto.breite, BREITE * verhaeltnis);
+      assert.equal(foto.hoehe, HOEHE * verhaeltnis);
+      let anders = 0;
+      // The drawing area right of the panels and above the buttons.
+      for (let y = 0; y < 670; y++)
+        for (let x = 230; x < BREITE; x++)
+          for (let dy = 0; dy < verhaeltnis; dy++)
+            for (let dx = 0; dx < verhaeltnis; dx++) {
+              const q = (y * BREITE + x) * 4;
+              const p = ((y * verhaeltnis + dy) * foto.breite + x * verhaeltnis + dx) * 4;
+              if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(q, 3)) anders++;
+            }
+      assert.equal(anders, 0, `Pixelverhältnis ${verhaeltnis}: ${anders} Bildschirmpixel weichen ab`);
+      assert.deepEqual(f, []);
+      await s.close();
+    }
+    assert.deepEqual(fehler, []);
+  });
+});

@@ -1,0 +1,114 @@
+// The browser edition's core: the one Schaltungszustand, the rasteriser's
+// canvas and the form, driven by the page. The page builds its controls from
+// ow_steuertabelle, then reports every user action through one of the
+// exported functions below; the form answers through Seitenoberflaeche.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "analyse/zustand.h"
+#include "fenster/formular/formular.h"
+#include "fenster/raster/rasterleinwand.h"
+#include "web/elementnummer.h"
+#include "web/seitenoberflaeche.h"
+#include "web/tabelle_json.h"
+
+namespace {
+
+struct Programm {
+  Schaltungszustand zustand;
+  Rasterleinwand leinwand;
+  Seitenoberflaeche seite;
+  Formular formular{zustand, leinwand, seite};
+
+  Programm() {
+    seite.bildpuffer_setzen(leinwand.puffer().bytes(), leinwand.breite(), leinwand.hoehe());
+  }
+};
+
+std::unique_ptr<Programm> programm;
+
+// Events before ow_starten or for a number that names no such control are
+// ignored, as the form ignores events while a box is open.
+Formular* formular() {
+  return programm ? &programm->formular : nullptr;
+}
+
+std::optional<Feld> feld_aus_nummer(int nummer) {
+  const std::optional<Bedienelement> e = element_aus_nummer(nummer);
+  if (!e || !std::holds_alternative<Feld>(*e)) return std::nullopt;
+  return std::get<Feld>(*e);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The control table as JSON; the text lives as long as the module.
+EMSCRIPTEN_KEEPALIVE const char* ow_steuertabelle() {
+  static const std::string json = steuertabelle_json();
+  return json.c_str();
+}
+
+// Creates the state, the canvas and the form once the page's controls exist.
+EMSCRIPTEN_KEEPALIVE void ow_starten() {
+  if (!programm) programm = std::make_unique<Programm>();
+}
+
+// The page has the focus for the first time: the form's start-up.
+EMSCRIPTEN_KEEPALIVE void ow_aktivieren() {
+  if (Formular* f = formular()) f->aktivieren();
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_tab(int rueckwaerts) {
+  if (Formular* f = formular())
+    f->tab(rueckwaerts != 0 ? Richtung::rueckwaerts : Richtung::vorwaerts);
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_ext_key(int nummer) {
+  const std::optional<Feld> feld = feld_aus_nummer(nummer);
+  if (Formular* f = formular(); f != nullptr && feld) f->ext_key(*feld);
+}
+
+// A mouse press on a control, before the browser moves the focus: 1 when the
+// press may reach the control, 0 when the page must swallow it.
+EMSCRIPTEN_KEEPALIVE int ow_mausdruck(int nummer) {
+  const std::optional<Bedienelement> ziel = element_aus_nummer(nummer);
+  Formular* f = formular();
+  if (f == nullptr || !ziel) return 0;
+  return f->mausdruck(*ziel) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_click_focus(int nummer) {
+  const std::optional<Feld> feld = feld_aus_nummer(nummer);
+  if (Formular* f = formular(); f != nullptr && feld) f->click_focus(*feld);
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_knopf(int nummer) {
+  const std::optional<Bedienelement> e = element_aus_nummer(nummer);
+  if (Formular* f = formular(); f != nullptr && e && std::holds_alternative<Knopf>(*e))
+    f->knopf_gedrueckt(std::get<Knopf>(*e));
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_item_gewaehlt(int index) {
+  if (Formular* f = formular()) f->item_gewaehlt(index);
+}
+
+// 0 up, 1 down, 2 left, 3 right.
+EMSCRIPTEN_KEEPALIVE void ow_pfeiltaste(int pfeil) {
+  if (Formular* f = formular(); f != nullptr && pfeil >= 0 && pfeil <= 3)
+    f->pfeiltaste(static_cast<Pfeil>(pfeil));
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_fokus_verloren(int nummer) {
+  const std::optional<Feld> feld = feld_aus_nummer(nummer);
+  if (Formular* f = formular(); f != nullptr && feld) f->fokus_verloren(*feld);
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
+  if (Formular* f = formular()) f->box_beantwortet();
+}
+
+}  // extern "C"

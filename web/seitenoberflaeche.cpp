@@ -1,0 +1,138 @@
+#include "web/seitenoberflaeche.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "fenster/formular/steuertabelle.h"
+#include "web/elementnummer.h"
+
+// The calls into the page. Strings cross as UTF-8 in the wasm heap; a string
+// the page hands back is allocated there and freed by the caller.
+// clang-format off
+EM_JS(void, js_text_setzen, (const char* name, const char* text), {
+  Module.seite.textSetzen(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, js_feldfarbe_setzen, (int nummer, int r, int g, int b), {
+  Module.seite.feldfarbeSetzen(nummer, r, g, b);
+});
+EM_JS(char*, js_feldtext, (int nummer), {
+  return allocateUTF8(Module.seite.feldtext(nummer));
+});
+EM_JS(int, js_fokus, (), {
+  return Module.seite.fokus();
+});
+EM_JS(void, js_fokus_geben, (int nummer, int tastatur), {
+  Module.seite.fokusGeben(nummer, tastatur !== 0);
+});
+EM_JS(void, js_text_markieren, (int nummer), {
+  Module.seite.textMarkieren(nummer);
+});
+EM_JS(void, js_item_waehlen, (int index), {
+  Module.seite.itemWaehlen(index);
+});
+EM_JS(void, js_titel_setzen, (const char* titel), {
+  Module.seite.titelSetzen(UTF8ToString(titel));
+});
+EM_JS(void, js_bild_zeigen, (const unsigned char* daten, int breite, int hoehe), {
+  Module.seite.bildZeigen(new Uint8ClampedArray(HEAPU8.buffer, daten, breite * hoehe * 4), breite, hoehe);
+});
+EM_JS(void, js_box_zeigen, (int fehler, const char* titel, const char* text), {
+  Module.seite.boxZeigen(fehler !== 0, UTF8ToString(titel), UTF8ToString(text));
+});
+EM_JS(void, js_schliessen, (), {
+  Module.seite.schliessen();
+});
+// clang-format on
+
+namespace {
+
+std::string kette(std::string_view text) {
+  return std::string(text);
+}
+
+}  // namespace
+
+void Seitenoberflaeche::feld_text(Feld feld, const std::string& text) {
+  js_text_setzen(kette(feld_name(feld)).c_str(), text.c_str());
+}
+
+void Seitenoberflaeche::feld_farbe(Feld feld, Farbe farbe) {
+  js_feldfarbe_setzen(element_nummer(feld), farbe.r, farbe.g, farbe.b);
+}
+
+void Seitenoberflaeche::label_text(Wertlabel label, const std::string& text) {
+  js_text_setzen(kette(wertlabel_name(label)).c_str(), text.c_str());
+}
+
+Farbe Seitenoberflaeche::inaktiv_farbe() const {
+  // The page paints P_U in the face colour it has from the table.
+  return clBtnFace;
+}
+
+std::string Seitenoberflaeche::feldtext(Feld feld) const {
+  const std::unique_ptr<char, decltype(&std::free)> text(js_feldtext(element_nummer(feld)),
+                                                         &std::free);
+  return text ? std::string(text.get()) : std::string();
+}
+
+std::optional<Bedienelement> Seitenoberflaeche::fokus() const {
+  return element_aus_nummer(js_fokus());
+}
+
+void Seitenoberflaeche::fokus_geben(const Bedienelement& ziel, Fokusart art) {
+  js_fokus_geben(element_nummer(ziel), art == Fokusart::tastatur ? 1 : 0);
+}
+
+void Seitenoberflaeche::text_markieren(Feld feld) {
+  js_text_markieren(element_nummer(feld));
+}
+
+void Seitenoberflaeche::item_waehlen(int index) {
+  js_item_waehlen(index);
+}
+
+void Seitenoberflaeche::aufschrift_setzen(Aufschrift aufschrift, const std::string& text) {
+  js_text_setzen(kette(aufschrift_name(aufschrift)).c_str(), text.c_str());
+}
+
+void Seitenoberflaeche::titel_setzen(const std::string& titel) {
+  js_titel_setzen(titel.c_str());
+}
+
+// A page has no outer window to size or place: the form fills its area of
+// 1024 x 740 pixels wherever the browser shows it.
+void Seitenoberflaeche::aussengroesse_setzen(Groesse groesse) {
+  aussengroesse_ = groesse;
+}
+
+Groesse Seitenoberflaeche::aussengroesse() const {
+  return aussengroesse_;
+}
+
+std::optional<Groesse> Seitenoberflaeche::bildschirmgroesse() const {
+  return std::nullopt;
+}
+
+void Seitenoberflaeche::lage_setzen(Fensterlage) {}
+
+void Seitenoberflaeche::bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe) {
+  bilddaten_ = daten;
+  bildbreite_ = breite;
+  bildhoehe_ = hoehe;
+}
+
+void Seitenoberflaeche::bild_zeigen() {
+  js_bild_zeigen(bilddaten_, bildbreite_, bildhoehe_);
+}
+
+void Seitenoberflaeche::box_zeigen(const Box& box) {
+  // The page cannot wait: it reports the answer later with ow_box_beantwortet.
+  js_box_zeigen(box.art == Boxart::gleitkommafehler ? 1 : 0, box.titel.c_str(), box.text.c_str());
+}
+
+void Seitenoberflaeche::schliessen() {
+  js_schliessen();
+}

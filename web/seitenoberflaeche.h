@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fenster/formular/oberflaeche.h"
+
+// The page's controls as the form uses them. Every call goes to the page's
+// JavaScript object `seite` (see seite/seite.js), which holds the controls;
+// the page decides nothing, it shows what the form writes and reports the
+// user's actions back through the exported functions of oberwelle_web.cpp.
+class Seitenoberflaeche : public Oberflaeche {
+ public:
+  void feld_text(Feld feld, const std::string& text) override;
+  void feld_farbe(Feld feld, Farbe farbe) override;
+  void label_text(Wertlabel label, const std::string& text) override;
+  Farbe inaktiv_farbe() const override;
+  std::string feldtext(Feld feld) const override;
+  std::optional<Bedienelement> fokus() const override;
+  void fokus_geben(const Bedienelement& ziel, Fokusart art) override;
+  void text_markieren(Feld feld) override;
+  void item_waehlen(int index) override;
+  void aufschrift_setzen(Aufschrift aufschrift, const std::string& text) override;
+  void titel_setzen(const std::string& titel) override;
+  void aussengroesse_setzen(Groesse groesse) override;
+  Groesse aussengroesse() const override;
+  std::optional<Groesse> bildschirmgroesse() const override;
+  void lage_setzen(Fensterlage lage) override;
+  void bild_zeigen() override;
+  void box_zeigen(const Box& box) override;
+  void schliessen() override;
+
+  // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
+  void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);
+
+ private:
+  Groesse aussengroesse_{1024, 740};
+  const unsigned char* bilddaten_ = nullptr;
+  int bildbreite_ = 0;
+  int bildhoehe_ = 0;
+};
