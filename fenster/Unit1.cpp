@@ -17,6 +17,7 @@
 #include "eingabe/uebernahme.h"
 #include "fenster/beschriftung.h"
 #include "fenster/eingabefeld.h"
+#include "fenster/fensterrahmen.h"
 #include "fenster/formular/aufschriften.h"
 #include "fenster/meldungen.h"
 #include "fenster/zugang.h"
@@ -290,15 +291,43 @@ void TForm1::titel_setzen(const std::string& titel) {
   setWindowTitle(qt_text(titel));
 }
 
+// The outer size is the form's in logical pixels; the client area that the
+// frame leaves inside it is worked out in device pixels, since the frame is
+// a whole number of device pixels and need not be one of logical ones.
 void TForm1::aussengroesse_setzen(Groesse groesse) {
-  // The outer size includes the system frame, where there is one.
-  const QSize rahmen = frameGeometry().size() - geometry().size();
-  resize(groesse.breite - rahmen.width(), groesse.hoehe - rahmen.height());
+  const qreal v = devicePixelRatioF();
+  const QMargins rahmen = rahmen_geraetepixel();
+  innen_geraetepixel_ = QSize(qRound(groesse.breite * v) - rahmen.left() - rahmen.right(),
+                              qRound(groesse.hoehe * v) - rahmen.top() - rahmen.bottom());
+  resize(logisch(*innen_geraetepixel_));
+  innengroesse_nachreichen();
 }
 
 Groesse TForm1::aussengroesse() const {
-  const QSize aussen = frameGeometry().size();
-  return {aussen.width(), aussen.height()};
+  const qreal v = devicePixelRatioF();
+  const QMargins rahmen = rahmen_geraetepixel();
+  // The size asked for last stands until the window has another one.
+  const QSize innen = innen_geraetepixel_ && size() == logisch(*innen_geraetepixel_)
+                          ? *innen_geraetepixel_
+                          : QSize(qRound(width() * v), qRound(height() * v));
+  return {qRound((innen.width() + rahmen.left() + rahmen.right()) / v),
+          qRound((innen.height() + rahmen.top() + rahmen.bottom()) / v)};
+}
+
+QMargins TForm1::rahmen_geraetepixel() const {
+  return windowHandle() != nullptr ? rahmen_in_geraetepixeln(*windowHandle()) : QMargins();
+}
+
+QSize TForm1::logisch(QSize geraetepixel) const {
+  const qreal v = devicePixelRatioF();
+  return QSize(qRound(geraetepixel.width() / v), qRound(geraetepixel.height() / v));
+}
+
+// Qt sends its own size, rounded to logical pixels, with every change of
+// the window's geometry; the exact one follows it.
+void TForm1::innengroesse_nachreichen() {
+  if (windowHandle() != nullptr && innen_geraetepixel_)
+    innengroesse_in_geraetepixeln_setzen(*windowHandle(), *innen_geraetepixel_);
 }
 
 std::optional<Groesse> TForm1::bildschirmgroesse() const {
@@ -308,8 +337,17 @@ std::optional<Groesse> TForm1::bildschirmgroesse() const {
   return Groesse{flaeche.width(), flaeche.height()};
 }
 
+// The position is the frame's top-left corner. QWidget::move converts it to
+// the client's corner with the frame rounded to logical pixels; the window
+// places the frame itself, in device pixels.
 void TForm1::lage_setzen(Fensterlage lage) {
-  move(lage.links, lage.oben);
+  if (windowHandle() == nullptr) {
+    move(lage.links, lage.oben);
+    return;
+  }
+  setAttribute(Qt::WA_Moved);
+  windowHandle()->setFramePosition(QPoint(lage.links, lage.oben));
+  innengroesse_nachreichen();
 }
 
 void TForm1::bild_zeigen() {

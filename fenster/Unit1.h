@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -66,6 +68,9 @@ class TForm1 : public QWidget, private Oberflaeche {
 
  private:
   void ereignisse_verbinden();
+  QMargins rahmen_geraetepixel() const;
+  QSize logisch(QSize geraetepixel) const;
+  void innengroesse_nachreichen();
   std::optional<Bedienelement> bedienelement_unter(QPoint punkt) const;
   bool steuertaste(QObject* objekt, const QKeyEvent& taste);
 
@@ -94,6 +99,10 @@ class TForm1 : public QWidget, private Oberflaeche {
   Steuerelemente s_;
   Formular formular_;
   bool fensterfilter_gesetzt_ = false;
+  // The client size in device pixels that the window asked for last, so that
+  // the outer size comes out exact where the frame is no whole number of
+  // logical pixels.
+  std::optional<QSize> innen_geraetepixel_;
   // Set while the form moves the focus itself, so that a field losing it
   // then is not taken for a field left by a stray press.
   bool eigener_fokuswechsel_ = false;

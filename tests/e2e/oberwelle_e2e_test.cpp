@@ -1,77 +1,105 @@
 // Drives the real program through an X server as a person would: clicks,
 // typing, Tab and Enter, the buttons, an error box, and reads the results from
 // screenshots of the window. Expected pixel positions are computed here from
-// the analysis, with the plot scales written out in this file.
+// the analysis, with the plot scales of the shared test header. A second test
+// runs the program under a window manager at several scale factors and
+// measures where its frame stands. Without Xvfb, xdotool, ImageMagick's
+// import, xwininfo or (for the second test) openbox the tests are skipped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <regex>
 
 #include "analyse/uefkt.h"
 #include "analyse/wellen.h"
+#include "fenster/bild_testhilfe.h"
 #include "prozess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Colours as 0xRRGGBB, without alpha: the highest bit marks a colour a point
-// must not show.
-const QRgb gelb = 0xffff00;
-const QRgb hellgruen = 0x00ff00;
-const QRgb tuerkis = 0x00ffff;
-const QRgb weiss = 0xffffff;
-const QRgb schwarz = 0x000000;
-const QRgb rot = 0xff0000;
-const QRgb violett = 0x800080;
+// The first of the programs that is not installed, if any.
+std::optional<std::string> fehlendes_programm(std::initializer_list<const char*> programme) {
+  for (const char* programm : programme)
+    if (ausgabe_von(std::string("command -v ") + programm).empty()) return programm;
+  return std::nullopt;
+}
 
-// Screen coordinates inside the window's client area (no window manager runs,
-// so the window has no frame).
+// Why a test is skipped: a program it needs is missing.
+std::string uebersprungen(const std::string& programm) {
+  return "uebersprungen: " + programm +
+         " ist nicht installiert (scripts/umgebung.sh installiert die Pakete der Tests)";
+}
+
+// A palette colour as 0xRRGGBB, without alpha: the highest bit is free to
+// mark a colour that a point must not show.
+QRgb farbwert(Farbe f) {
+  return rgb(f) & 0xffffff;
+}
+
+// A point in the window's client area, in its own pixels.
 struct Punkt {
   int x, y;
 };
 
-long double runden_gerade(long double v) {
-  return std::nearbyint(v);
-}  // halves to even
-
-// Row of a voltage in the time plot: Umin at 650, Umax at 340.
-int zeit_zeile(long double u, const Schaltungszustand& z) {
-  return 650 - static_cast<int>(runden_gerade((u - z.Umin) / (z.Umax - z.Umin) * 310));
+// The number that xwininfo prints after the label, or -1.
+int wert_nach(const std::string& text, const std::string& marke) {
+  std::smatch treffer;
+  return std::regex_search(text, treffer, std::regex(marke + R"(\s*(-?\d+))"))
+             ? std::stoi(treffer[1].str())
+             : -1;
 }
 
-// Row of a gain in the gain plot: Gmax at 25, 0 at 195.
-int gain_zeile(long double g, const Schaltungszustand& z) {
-  return 25 - static_cast<int>(runden_gerade((g - z.Gmax) / z.Gmax * 170));
+// The window id that xwininfo prints after the label, or nothing.
+std::string fenster_nach(const std::string& text, const std::string& marke) {
+  std::smatch treffer;
+  return std::regex_search(text, treffer, std::regex(marke + R"(\s*(0x[0-9a-f]+))"))
+             ? treffer[1].str()
+             : std::string();
 }
 
-// One run of the program on its own X server.
+// One run of the program on an X server of its own, with a window manager if
+// asked for.
 class Sitzung {
  public:
-  Sitzung() {
+  Sitzung(int breite, int hoehe, bool fensterverwaltung) {
     anzeige_ = ":" + std::to_string(freie_anzeige());
-    xserver_ =
-        std::make_unique<Kindprozess>(std::vector<std::string>{"Xvfb", anzeige_, "-screen", "0",
-                                                               "1280x1024x24", "-nolisten", "tcp"},
-                                      std::map<std::string, std::string>{});
+    const std::string schirm = std::to_string(breite) + "x" + std::to_string(hoehe);
+    // Without -noreset the server starts anew whenever its last client
+    // leaves, and refuses the next one meanwhile.
+    xserver_ = std::make_unique<Kindprozess>(
+        std::vector<std::string>{"Xvfb", anzeige_, "-screen", "0", schirm + "x24", "-nolisten",
+                                 "tcp", "-noreset"},
+        std::map<std::string, std::string>{});
     // Ready when a client can connect and read the screen size.
+    const std::string erwartet = std::to_string(breite) + " " + std::to_string(hoehe);
     bereit_ =
-        warten_bis([&] { return x("xdotool getdisplaygeometry").rfind("1280 1024", 0) == 0; }, 30s);
+        warten_bis([&] { return x("xdotool getdisplaygeometry").rfind(erwartet, 0) == 0; }, 30s);
+    if (!bereit_ || !fensterverwaltung) return;
+    verwaltung_ =
+        std::make_unique<Kindprozess>(std::vector<std::string>{"openbox"},
+                                      std::map<std::string, std::string>{{"DISPLAY", anzeige_}});
+    // Ready when it has announced itself on the root window.
+    bereit_ = warten_bis(
+        [&] { return x("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != npos; }, 30s);
   }
 
   bool bereit() const { return bereit_; }
-  const std::string& anzeige() const { return anzeige_; }
 
-  void programm_starten(const std::string& pfad) {
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    std::map<std::string, std::string> umgebung{{"DISPLAY", anzeige_}, {"QT_QPA_PLATFORM", "xcb"}};
-    if (lsan != nullptr) umgebung["LSAN_OPTIONS"] = lsan;
+  void programm_starten(const std::string& pfad, std::map<std::string, std::string> umgebung = {}) {
+    umgebung["DISPLAY"] = anzeige_;
+    umgebung["QT_QPA_PLATFORM"] = "xcb";
+    if (const char* lsan = std::getenv("LSAN_OPTIONS")) umgebung["LSAN_OPTIONS"] = lsan;
     programm_ = std::make_unique<Kindprozess>(std::vector<std::string>{pfad}, umgebung);
   }
 
@@ -93,16 +121,42 @@ class Sitzung {
     return QImage(QString::fromStdString(datei));
   }
 
+  // The window on the screen in device pixels, any frame included: the
+  // window manager's frame is the window's ancestor right below the root.
+  QRect aussenrahmen(const std::string& fenster) {
+    std::string aussen = fenster;
+    for (int tiefe = 0; tiefe < 10; ++tiefe) {
+      const std::string baum = x("xwininfo -tree -id " + aussen);
+      const std::string eltern = fenster_nach(baum, "Parent window id:");
+      if (eltern.empty() || eltern == fenster_nach(baum, "Root window id:")) break;
+      aussen = eltern;
+    }
+    const std::string info = x("xwininfo -id " + aussen);
+    return QRect(wert_nach(info, "Absolute upper-left X:"),
+                 wert_nach(info, "Absolute upper-left Y:"), wert_nach(info, "Width:"),
+                 wert_nach(info, "Height:"));
+  }
+
   ~Sitzung() {
     programm_.reset();
+    verwaltung_.reset();
     xserver_.reset();
     std::filesystem::remove_all(verzeichnis_);
   }
 
  private:
+  static constexpr auto npos = std::string::npos;
+
+  // A display number no server uses, and none this test has used before:
+  // the server of the last session may still be on its way out.
   static int freie_anzeige() {
-    for (int n = 90 + getpid() % 50;; ++n)
-      if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) return n;
+    static int naechste = 90 + getpid() % 50;
+    for (;; ++naechste) {
+      const std::string n = std::to_string(naechste);
+      if (!std::filesystem::exists("/tmp/.X" + n + "-lock") &&
+          !std::filesystem::exists("/tmp/.X11-unix/X" + n))
+        return naechste++;
+    }
   }
 
   std::string anzeige_;
@@ -112,29 +166,33 @@ class Sitzung {
   }();
   bool bereit_ = false;
   std::unique_ptr<Kindprozess> xserver_;
+  std::unique_ptr<Kindprozess> verwaltung_;
   std::unique_ptr<Kindprozess> programm_;
 };
 
 class EndeZuEnde : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // Starts the program on a screen of that size and waits for its window.
+  void starten(int breite, int hoehe, bool fensterverwaltung,
+               std::map<std::string, std::string> umgebung = {}) {
     const char* pfad = std::getenv("OBERWELLE_PROGRAMM");
     ASSERT_NE(pfad, nullptr) << "OBERWELLE_PROGRAMM nicht gesetzt";
-    ASSERT_TRUE(sitzung.bereit()) << "Xvfb startet nicht";
-    sitzung.programm_starten(pfad);
+    sitzung = std::make_unique<Sitzung>(breite, hoehe, fensterverwaltung);
+    ASSERT_TRUE(sitzung->bereit()) << "Xvfb oder openbox startet nicht";
+    sitzung->programm_starten(pfad, std::move(umgebung));
     ASSERT_TRUE(
-        warten_bis([&] { return !(fenster = sitzung.fenster_suchen("OBERWELLE")).empty(); }, 30s))
+        warten_bis([&] { return !(fenster = sitzung->fenster_suchen("OBERWELLE")).empty(); }, 30s))
         << "kein Fenster";
   }
 
-  QRgb farbe(const QImage& bild, Punkt p) { return bild.pixel(p.x, p.y) & 0xffffff; }
+  static QRgb farbe(const QImage& bild, Punkt p) { return bild.pixel(p.x, p.y) & 0xffffff; }
 
   // Waits until every point shows its colour; on time-out reports the first mismatch.
   void erwarte_farben(const std::vector<std::pair<Punkt, QRgb>>& punkte, const char* schritt) {
     QImage bild;
     const bool ok = warten_bis(
         [&] {
-          bild = sitzung.bildschirmfoto(fenster);
+          bild = sitzung->bildschirmfoto(fenster);
           if (bild.isNull()) return false;
           for (const auto& [p, f] : punkte)
             if (!passt(bild.pixel(p.x, p.y), f)) return false;
@@ -153,11 +211,11 @@ class EndeZuEnde : public ::testing::Test {
   }
 
   void klicken(Punkt p) {
-    sitzung.x("xdotool mousemove --window " + fenster + " " + std::to_string(p.x) + " " +
-              std::to_string(p.y) + " click 1");
+    sitzung->x("xdotool mousemove --window " + fenster + " " + std::to_string(p.x) + " " +
+               std::to_string(p.y) + " click 1");
   }
-  void tasten(const std::string& tasten) { sitzung.x("xdotool key --delay 30 " + tasten); }
-  void tippen(const std::string& text) { sitzung.x("xdotool type --delay 30 '" + text + "'"); }
+  void tasten(const std::string& tasten) { sitzung->x("xdotool key --delay 30 " + tasten); }
+  void tippen(const std::string& text) { sitzung->x("xdotool type --delay 30 '" + text + "'"); }
 
   // Clicks into a field (which selects its text), types over it and leaves it by the key.
   void feld_eingeben(Punkt feld, const std::string& text, const std::string& taste) {
@@ -166,17 +224,39 @@ class EndeZuEnde : public ::testing::Test {
     tasten(taste);
   }
 
+  // The "Fehler" box that a refused entry has opened, looked at and closed
+  // with Enter: it lies on the screen, and its "OK" carries no icon. The
+  // style's tick is olive green; nothing else in the box leans to green.
+  void fehlerbox_pruefen(QRect bildschirm) {
+    std::string box;
+    ASSERT_TRUE(
+        warten_bis([&] { return !(box = sitzung->fenster_suchen("^Fehler$")).empty(); }, 20s))
+        << "keine Fehlermeldung";
+    EXPECT_TRUE(bildschirm.contains(sitzung->aussenrahmen(box))) << "Box ausserhalb";
+    QImage bild;
+    ASSERT_TRUE(warten_bis([&] { return !(bild = sitzung->bildschirmfoto(box)).isNull(); }, 20s));
+    int gruen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QColor c = bild.pixelColor(x, y);
+        if (c.green() - std::max(c.red(), c.blue()) >= 12) ++gruen;
+      }
+    EXPECT_EQ(gruen, 0) << "gruene Punkte in der Box";
+    sitzung->x("xdotool key --window " + box + " Return");
+    ASSERT_TRUE(warten_bis([&] { return sitzung->fenster_suchen("^Fehler$").empty(); }, 20s));
+  }
+
   // The input curve of the state after an accepted entry, recomputed here.
   void eingangskurve_pruefen(Schaltungszustand& z, const char* schritt) {
     ue_ua_berechnen(z);
-    erwarte_farben(kurvenpunkte(z.ue_t, z, gelb), schritt);
+    erwarte_farben(kurvenpunkte(z.ue_t, z, farbwert(clYellow)), schritt);
   }
 
   // Points of a curve where it runs flat (its neighbours lie within one row),
   // so that its 3-pixel pen covers only the rows around it: the point itself
   // must show the colour, the rows 4 above and below must not. A curve off by
   // two rows or more fails.
-  static std::vector<std::pair<Punkt, QRgb>> kurvenpunkte(const std::array<long double, 321>& u,
+  static std::vector<std::pair<Punkt, QRgb>> kurvenpunkte(const Abtastwerte& u,
                                                           const Schaltungszustand& z, QRgb f) {
     std::vector<std::pair<Punkt, QRgb>> punkte;
     int letzter = -100;
@@ -200,7 +280,7 @@ class EndeZuEnde : public ::testing::Test {
     return ((ist & 0xffffff) == (soll & 0xffffff)) != verneint;
   }
 
-  Sitzung sitzung;
+  std::unique_ptr<Sitzung> sitzung;
   std::string fenster;
 };
 
@@ -221,24 +301,29 @@ const Punkt pfeil_ur3{495, 605};
 const Punkt pfeil_uc{391, 665};
 const Punkt leerer_grund{600, 480};
 
+// Without a window manager: the window has no frame.
 TEST_F(EndeZuEnde, BedienungWieEinMensch) {
+  if (const auto fehlt = fehlendes_programm({"Xvfb", "xdotool", "import", "xwininfo", "xprop"}))
+    GTEST_SKIP() << uebersprungen(*fehlt);
+  starten(1280, 1024, false);
   // Title in capitals, outer size and centred position on the 1280 x 1024 screen.
-  const std::string titel = sitzung.x("xdotool getwindowname " + fenster);
+  const std::string titel = sitzung->x("xdotool getwindowname " + fenster);
   EXPECT_NE(titel.find("OBERWELLE"), std::string::npos);
   std::string gross = titel;
   for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(titel, gross);
-  const std::string lage = sitzung.x("xdotool getwindowgeometry " + fenster);
-  EXPECT_NE(lage.find("Geometry: 1024x740"), std::string::npos) << lage;
-  EXPECT_NE(lage.find("Position: 128,128"), std::string::npos) << lage;
+  EXPECT_TRUE(
+      warten_bis([&] { return sitzung->aussenrahmen(fenster) == QRect(128, 128, 1024, 740); }, 20s))
+      << "Lage " << sitzung->aussenrahmen(fenster).x() << ", "
+      << sitzung->aussenrahmen(fenster).y();
 
   Schaltungszustand z;
   startwerte_setzen(z);
   ue_ua_berechnen(z);
-  auto erwartet = kurvenpunkte(z.ue_t, z, gelb);
-  erwartet.push_back({leerer_grund, schwarz});
-  erwartet.push_back({pfeil_ur3, hellgruen});
-  erwartet.push_back({pfeil_ue, gelb});
+  auto erwartet = kurvenpunkte(z.ue_t, z, farbwert(clYellow));
+  erwartet.push_back({leerer_grund, farbwert(clBlack)});
+  erwartet.push_back({pfeil_ur3, farbwert(clLime)});
+  erwartet.push_back({pfeil_ue, farbwert(clYellow)});
   erwarte_farben(erwartet, "Start");
 
   // A1 = 60 by clicking into the field, typing over its selected text and Tab.
@@ -254,11 +339,7 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   // A bad text gives the "Fehler" box; after OK the field has the focus with
   // its text selected, so typing replaces it.
   feld_eingeben(feld_EA2, "12 V", "Tab");
-  std::string box;
-  ASSERT_TRUE(warten_bis([&] { return !(box = sitzung.fenster_suchen("^Fehler$")).empty(); }, 20s))
-      << "keine Fehlermeldung";
-  sitzung.x("xdotool key --window " + box + " Return");
-  ASSERT_TRUE(warten_bis([&] { return sitzung.fenster_suchen("^Fehler$").empty(); }, 20s));
+  fehlerbox_pruefen(QRect(0, 0, 1280, 1024));
   tippen("5");
   tasten("Tab");
   z.A[2] = 5;
@@ -266,33 +347,74 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
 
   // Output view: the output curve in the output colour.
   klicken(knopf_ua);
-  erwarte_farben(kurvenpunkte(z.ua_t, z, hellgruen), "UA anzeigen");
+  erwarte_farben(kurvenpunkte(z.ua_t, z, farbwert(clLime)), "UA anzeigen");
 
   // Frequency response: a fresh redraw (the output curve is gone) and the gain curve.
   klicken(knopf_frequenzgang);
   std::vector<std::pair<Punkt, QRgb>> frequenz;
   for (int i : {0, 30, 90, 170, 250, 293, 330})
-    frequenz.push_back({{650 + i, gain_zeile(z.G_f[i], z)}, tuerkis});
-  auto nur_eingang = kurvenpunkte(z.ue_t, z, gelb);
+    frequenz.push_back({{650 + i, gain_zeile(z.G_f[i], z)}, farbwert(clAqua)});
+  auto nur_eingang = kurvenpunkte(z.ue_t, z, farbwert(clYellow));
   frequenz.insert(frequenz.end(), nur_eingang.begin(), nur_eingang.end());
   erwarte_farben(frequenz, "Frequenzgang");
 
   // Another output: the arrow of U C takes the output colour, U R3's turns white.
   klicken(radio_uc);
-  erwarte_farben({{pfeil_uc, hellgruen}, {pfeil_ur3, weiss}, {pfeil_ue, gelb}}, "UA = U C");
+  erwarte_farben({{pfeil_uc, farbwert(clLime)},
+                  {pfeil_ur3, farbwert(clWhite)},
+                  {pfeil_ue, farbwert(clYellow)}},
+                 "UA = U C");
 
   // Light scheme: white ground, red input curve, purple output arrow.
   klicken(knopf_invertieren);
-  auto hell = kurvenpunkte(z.ue_t, z, rot);
-  hell.push_back({leerer_grund, weiss});
-  hell.push_back({pfeil_uc, violett});
-  hell.push_back({pfeil_ur3, schwarz});
-  hell.push_back({pfeil_ue, rot});
+  auto hell = kurvenpunkte(z.ue_t, z, farbwert(clRed));
+  hell.push_back({leerer_grund, farbwert(clWhite)});
+  hell.push_back({pfeil_uc, farbwert(clPurple)});
+  hell.push_back({pfeil_ur3, farbwert(clBlack)});
+  hell.push_back({pfeil_ue, farbwert(clRed)});
   erwarte_farben(hell, "Invertieren");
 
   // "Beenden" ends the program with status 0.
   klicken(knopf_beenden);
-  EXPECT_EQ(sitzung.programm().warten(20s), 0);
+  EXPECT_EQ(sitzung->programm().warten(20s), 0);
+}
+
+struct Skalierungsfall {
+  const char* faktor;
+  int schirm_breite, schirm_hoehe;
+  QRect aussen;  // device pixels
+};
+
+// Under openbox, whose frame is 1, 1, 20 and 5 device pixels (left, right,
+// top, bottom) at every scale, the outer window is 1024 x 740 logical pixels,
+// its top-left corner where the centring puts it: both exact in device
+// pixels, though the frame is no whole number of logical pixels at 1.5 and 2
+// (it once came out 2046 x 1479 at 257, 32). The "Fehler" box lies on the
+// screen with a plain "OK" at every scale.
+TEST_F(EndeZuEnde, FensterlageUnterFensterverwaltungJeSkalierung) {
+  if (const auto fehlt =
+          fehlendes_programm({"Xvfb", "xdotool", "import", "xwininfo", "xprop", "openbox"}))
+    GTEST_SKIP() << uebersprungen(*fehlt);
+  const Skalierungsfall faelle[] = {
+      {"1", 1280, 1024, QRect(128, 128, 1024, 740)},
+      {"1.5", 1920, 1200, QRect(192, 24, 1536, 1110)},
+      {"2", 2560, 1600, QRect(256, 32, 2048, 1480)},
+  };
+  for (const Skalierungsfall& fall : faelle) {
+    SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + fall.faktor);
+    starten(fall.schirm_breite, fall.schirm_hoehe, true, {{"QT_SCALE_FACTOR", fall.faktor}});
+    if (HasFatalFailure()) return;
+    QRect aussen;
+    const bool ok =
+        warten_bis([&] { return (aussen = sitzung->aussenrahmen(fenster)) == fall.aussen; }, 20s);
+    EXPECT_TRUE(ok) << aussen.width() << " x " << aussen.height() << " bei " << aussen.x() << ", "
+                    << aussen.y();
+    // EA0 holds the focus with its text selected: a bad text and Tab.
+    tippen("x");
+    tasten("Tab");
+    fehlerbox_pruefen(QRect(0, 0, fall.schirm_breite, fall.schirm_hoehe));
+    sitzung.reset();
+  }
 }
 
 }  // namespace
