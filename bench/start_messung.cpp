@@ -5,15 +5,45 @@
 // every view. With "leer" it starts a bare window instead, one label and one
 // line edit on the same application set-up, which paints once: the yardstick
 // for what Qt alone costs. Run time and peak memory are measured from outside.
+//
+// Both wait in an event loop that checks after every pass, as the program's
+// own loop runs: QTest's waiting functions sleep 10 ms between their passes,
+// which would count sleeps instead of work.
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest/QtTest>
+#include <QTimer>
+#include <QWindow>
 #include <cstring>
+#include <functional>
 
 #include "fenster/Unit1.h"
 #include "fenster/anwendung.h"
+
+namespace {
+
+// Runs the event loop until the condition holds, at most 10 s; a timer of
+// interval 0 checks it whenever the loop has handled what was pending.
+bool warten_bis(const std::function<bool()>& bedingung) {
+  QEventLoop schleife;
+  bool erfuellt = false;
+  QTimer pruefung;
+  pruefung.setInterval(0);
+  QObject::connect(&pruefung, &QTimer::timeout, [&] {
+    if (bedingung()) {
+      erfuellt = true;
+      schleife.quit();
+    }
+  });
+  QTimer::singleShot(10000, &schleife, &QEventLoop::quit);
+  pruefung.start();
+  schleife.exec();
+  return erfuellt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,13 +56,14 @@ int main(int argc, char** argv) {
     QLineEdit feld(QStringLiteral(" 4.00000E+001"), &fenster);
     feld.move(55, 64);
     fenster.show();
-    if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
+    if (!warten_bis([&] { return fenster.windowHandle() && fenster.windowHandle()->isExposed(); }))
+      return 1;
     fenster.repaint();
     return 0;
   }
   TForm1 form;
   form.show();
-  if (!QTest::qWaitFor([&] { return form.zeichenlaeufe_vollendet() >= 1; }, 10000)) return 1;
+  if (!warten_bis([&] { return form.zeichenlaeufe_vollendet() >= 1; })) return 1;
   form.repaint();
   if (argc > 1 && std::strcmp(argv[1], "alle") == 0) {
     // Each button acts when it holds the focus, as after the user's press.

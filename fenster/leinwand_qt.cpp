@@ -23,12 +23,17 @@ const QImage& LeinwandQt::fensterbild() const {
   if (!veraltet_) return fenster_bild_;
   const Bildgroesse groesse = vergroesserte_groesse(raster_.puffer(), pixelverhaeltnis_);
   if (fenster_bild_.width() != groesse.breite || fenster_bild_.height() != groesse.hoehe) {
-    fenster_bild_ = QImage(groesse.breite, groesse.hoehe, QImage::Format_RGB32);
+    // The image wraps memory of the canvas's own, taken in huge pages where
+    // the system has them (see grosse_seiten.h). RGB32 rows are padded to
+    // whole words only, which 32-bit pixels already are.
+    fenster_bild_ = QImage();
+    fenster_speicher_.assign(
+        static_cast<std::size_t>(groesse.breite) * static_cast<std::size_t>(groesse.hoehe), 0);
+    fenster_bild_ = QImage(reinterpret_cast<uchar*>(fenster_speicher_.data()), groesse.breite,
+                           groesse.hoehe, groesse.breite * 4, QImage::Format_RGB32);
     fenster_bild_.setDevicePixelRatio(pixelverhaeltnis_);
   }
-  // RGB32 rows are padded to whole words only, which 32-bit pixels already are.
-  fuer_fenster_umsetzen(raster_.puffer(), pixelverhaeltnis_,
-                        reinterpret_cast<std::uint32_t*>(fenster_bild_.bits()));
+  fuer_fenster_umsetzen(raster_.puffer(), pixelverhaeltnis_, fenster_speicher_.data());
   veraltet_ = false;
   return fenster_bild_;
 }

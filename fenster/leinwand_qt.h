@@ -2,9 +2,12 @@
 
 #include <QImage>
 #include <QtGlobal>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fenster/ansichten/leinwand.h"
+#include "fenster/raster/grosse_seiten.h"
 #include "fenster/raster/rasterleinwand.h"
 
 // The drawing surface of the window: the rasteriser draws every primitive into
@@ -18,8 +21,9 @@
 // format (RGB32), which Qt copies to the screen without converting each pixel,
 // made anew only after a change; above a ratio of 1 it is enlarged by the
 // ratio without smoothing and carries the ratio, so that the window shows each
-// logical pixel as a block of device pixels, and bild() is the same image. The
-// drawing calls always use logical pixels.
+// logical pixel as a block of device pixels, and bild() is the same image. It
+// too wraps memory that the canvas owns and reuses, so the same holds: copy it
+// to keep it. The drawing calls always use logical pixels.
 class LeinwandQt : public Leinwand {
  public:
   // The default size covers the whole client area of the window, including
@@ -51,6 +55,7 @@ class LeinwandQt : public Leinwand {
   Rasterleinwand raster_;
   qreal pixelverhaeltnis_ = 1.0;
   mutable QImage puffer_bild_;  // wraps the buffer
-  mutable QImage fenster_bild_;
+  mutable std::vector<std::uint32_t, GrosseSeiten<std::uint32_t>> fenster_speicher_;
+  mutable QImage fenster_bild_;  // wraps fenster_speicher_
   mutable bool veraltet_ = true;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analyse/farbe.h"
+#include "fenster/raster/grosse_seiten.h"
 
 // A picture of breite x hoehe pixels, 32 bits each, row after row without
 // padding. The bytes of a pixel lie in memory as red, green, blue, 255 on every
@@ -37,5 +38,5 @@ class Pixelpuffer {
  private:
   int breite_;
   int hoehe_;
-  std::vector<std::uint32_t> pixel_;
+  std::vector<std::uint32_t, GrosseSeiten<std::uint32_t>> pixel_;
 };
