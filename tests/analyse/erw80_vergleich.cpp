@@ -3,7 +3,10 @@
 // ties and signed zeros drawn on purpose, for every operation; bit-identical
 // results are required. x86 only: the native long double is the reference.
 //
-//   erw80_vergleich [Startwert [Sekunden]]
+//   erw80_vergleich [Startwert [Sekunden [Operation]]]
+//
+// With an operation named ("ziffern", "skalierung", ...), only that one runs,
+// for the whole time; "sinus" or "atan2" runs the two together.
 //
 // Prints per operation the count checked and the count differing, with the
 // first differences in hexadecimal, and exits non-zero on any difference; for
@@ -441,16 +444,30 @@ int main(int argc, char** argv) {
   for (const auto& p : pruefungen) summe_anteile += p.anteil;
   summe_anteile /= 1 - anteil_trig;
   const unsigned kerne = std::max(1u, std::min(2u, std::thread::hardware_concurrency()));
+  const std::string nur = argc > 3 ? argv[3] : "";
+  if (nur == "sinus" || nur == "atan2") {
+    const bool gut = trig_vergleichen(startwert, sekunden, kerne);
+    std::fflush(stdout);
+    return gut ? 0 : 1;
+  }
+  bool bekannt = nur.empty();
+  for (const auto& p : pruefungen) bekannt = bekannt || nur == p.name;
+  if (!bekannt) {
+    std::fprintf(stderr, "unbekannte Operation: %s\n", nur.c_str());
+    return 2;
+  }
 
   bool alles_gleich = true;
   std::printf("%-16s %14s %12s\n", "Operation", "geprueft", "verschieden");
   for (std::size_t i = 0; i < pruefungen.size(); ++i) {
     const Pruefung& p = pruefungen[i];
+    if (!nur.empty() && nur != p.name) continue;
+    const double zeit = nur.empty() ? sekunden * p.anteil / summe_anteile : sekunden;
     Zaehlung zaehlung;
     std::vector<std::thread> faeden;
     for (unsigned k = 0; k < kerne; ++k) {
-      faeden.emplace_back(laufen, std::cref(p), startwert * 1000 + i * 10 + k,
-                          sekunden * p.anteil / summe_anteile, std::ref(zaehlung));
+      faeden.emplace_back(laufen, std::cref(p), startwert * 1000 + i * 10 + k, zeit,
+                          std::ref(zaehlung));
     }
     for (auto& f : faeden) f.join();
     std::printf("%-16s %14" PRIu64 " %12" PRIu64 "\n", p.name, zaehlung.geprueft.load(),
@@ -458,7 +475,8 @@ int main(int argc, char** argv) {
     for (const auto& b : zaehlung.beispiele) std::printf("    %s\n", b.c_str());
     if (zaehlung.verschieden != 0) alles_gleich = false;
   }
-  if (!trig_vergleichen(startwert, sekunden * anteil_trig, kerne)) alles_gleich = false;
+  if (nur.empty() && !trig_vergleichen(startwert, sekunden * anteil_trig, kerne))
+    alles_gleich = false;
   std::fflush(stdout);
   return alles_gleich ? 0 : 1;
 }
