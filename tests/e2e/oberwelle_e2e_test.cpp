@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <regex>
+#include <sstream>
 
 #include "analyse/uefkt.h"
 #include "analyse/wellen.h"
@@ -52,20 +52,29 @@ struct Punkt {
   int x, y;
 };
 
-// The number that xwininfo prints after the label, or -1.
-int wert_nach(const std::string& text, const std::string& marke) {
-  std::smatch treffer;
-  return std::regex_search(text, treffer, std::regex(marke + R"(\s*(-?\d+))"))
-             ? std::stoi(treffer[1].str())
-             : -1;
+// The word that xwininfo prints after the label, or nothing. (std::regex
+// would do, but GCC 12 warns falsely inside it in the sanitizer build.)
+std::string wort_nach(const std::string& text, const std::string& marke) {
+  const std::size_t stelle = text.find(marke);
+  if (stelle == std::string::npos) return {};
+  std::istringstream rest(text.substr(stelle + marke.size()));
+  std::string wort;
+  rest >> wort;
+  return wort;
 }
 
-// The window id that xwininfo prints after the label, or nothing.
+// The number after the label, or -1.
+int wert_nach(const std::string& text, const std::string& marke) {
+  const std::string wort = wort_nach(text, marke);
+  char* ende = nullptr;
+  const long wert = std::strtol(wort.c_str(), &ende, 10);
+  return !wort.empty() && *ende == '\0' ? static_cast<int>(wert) : -1;
+}
+
+// The window id (0x...) after the label, or nothing.
 std::string fenster_nach(const std::string& text, const std::string& marke) {
-  std::smatch treffer;
-  return std::regex_search(text, treffer, std::regex(marke + R"(\s*(0x[0-9a-f]+))"))
-             ? treffer[1].str()
-             : std::string();
+  const std::string wort = wort_nach(text, marke);
+  return wort.rfind("0x", 0) == 0 ? wort : std::string();
 }
 
 // One run of the program on an X server of its own, with a window manager if
