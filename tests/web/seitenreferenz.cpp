@@ -6,12 +6,16 @@
 // compares line by line.
 //
 //   seitenreferenz SKRIPT [ROHORDNER]
+//   seitenreferenz --zugang
 //
 // Script lines: "klick NAME", "tippe TEXT" (replaces the focused field's
 // text, as typing over a selected text does), "taste Tab|ShiftTab|Enter|
 // Leer|Hoch|Runter|Links|Rechts", "bild NAME". Boxes are answered at once;
 // each picture line lists the boxes shown since the one before. With
 // ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
+// With --zugang it writes, for every control that can take the focus and for
+// the output choice, one JSON line with the name and description a screen
+// reader announces on the desktop.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +27,7 @@
 #include "analyse/zustand.h"
 #include "attrappe.h"
 #include "fenster/formular/formular.h"
+#include "fenster/formular/zugangsnamen.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "seitenhash.h"
 #include "web/tabelle_json.h"
@@ -47,6 +52,20 @@ std::optional<Bedienelement> element_namens(const std::string& name) {
   for (int i = 0; i < anzahl_ausgangsitems; ++i)
     if (elementname(Ausgangsitem{i}) == name) return Ausgangsitem{i};
   return std::nullopt;
+}
+
+void zugang_zeile(const std::string& element, const Zugangstext& z) {
+  std::cout << "{\"element\":" << json_zitat(element) << ",\"name\":" << json_zitat(z.name)
+            << ",\"beschreibung\":" << json_zitat(z.beschreibung) << "}\n";
+}
+
+void zugangstexte_schreiben() {
+  std::vector<Bedienelement> elemente(alle_felder.begin(), alle_felder.end());
+  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+    elemente.push_back(k);
+  for (int i = 0; i < anzahl_ausgangsitems; ++i) elemente.push_back(Ausgangsitem{i});
+  for (const Bedienelement& e : elemente) zugang_zeile(elementname(e), zugangstext(e));
+  zugang_zeile("RG_Ua_Wahl", zugangstext_ausgangswahl());
 }
 
 class Lauf {
@@ -140,8 +159,12 @@ class Lauf {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string(argv[1]) == "--zugang") {
+    zugangstexte_schreiben();
+    return 0;
+  }
   if (argc < 2 || argc > 3) {
-    std::cerr << "Aufruf: seitenreferenz SKRIPT [ROHORDNER]\n";
+    std::cerr << "Aufruf: seitenreferenz SKRIPT [ROHORDNER] | seitenreferenz --zugang\n";
     return 2;
   }
   std::ifstream skript(argv[1]);

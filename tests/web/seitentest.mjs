@@ -23,6 +23,7 @@ import {
   seiteOeffnen,
   tastenDruecken,
   zeileAusfuehren,
+  zugangstexteDesDesktops,
 } from './werkzeug.mjs';
 
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
@@ -392,5 +393,24 @@ describe('Bedienung wie auf dem Desktop', () => {
       await s.close();
     }
     assert.deepEqual(fehler, []);
+  });
+});
+
+describe('Zugänglichkeit', () => {
+  // What Chromium's accessibility tree announces, not just the attributes:
+  // a label element or a missing attribute would change the computed name.
+  test('Jedes Feld, jeder Knopf und die Ausgangswahl mit Namen und Beschreibung wie auf dem Desktop', async () => {
+    const erwartet = await zugangstexteDesDesktops();
+    assert.equal(erwartet.length, 16 + 4 + 5 + 1);
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    for (const { element, name, beschreibung } of erwartet) {
+      const griff = await seite.$(`#${element}`);
+      assert.ok(griff, `${element} fehlt in der Seite`);
+      const knoten = await seite.accessibility.snapshot({ root: griff, interestingOnly: false });
+      assert.equal(knoten?.name, name, `Name von ${element}`);
+      assert.equal(knoten?.description, beschreibung, `Beschreibung von ${element}`);
+    }
+    assert.deepEqual(fehler, []);
+    await seite.close();
   });
 });

@@ -225,6 +225,14 @@ export async function referenzLaufen(skript, rohordner) {
     .map((b) => ({ ...b, boxen: b.boxen.map((t) => t.replace(/\r/g, '\n')) }));
 }
 
+// The name and description that a screen reader announces for each control
+// on the desktop, one object per control: { element, name, beschreibung }.
+export async function zugangstexteDesDesktops() {
+  const programm = pflichtUmgebung('OBERWELLE_REFERENZ');
+  const { stdout } = await ausfuehrenAsync(programm, ['--zugang']);
+  return stdout.trim().split('\n').map((zeile) => JSON.parse(zeile));
+}
+
 // --- a minimal PNG reader for screenshots (8-bit RGB or RGBA, not interlaced) ---
 
 export function pngLesen(puffer) {
