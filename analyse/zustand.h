@@ -61,10 +61,10 @@ struct Schaltungszustand {
   // Transfer function H = (num0 - w^2 num2 + j w num1) / (den0 - w^2 den2 + j w den1).
   long double num0 = 0, num1 = 0, num2 = 0;
   long double den0 = 0, den1 = 0, den2 = 0;
-  std::array<long double, 5> G{};        // gain at k*w1
-  std::array<long double, 5> dPhi{};     // phase shift at k*w1, degrees
-  Frequenzpunkte G_f{};    // sweep gain at i*w1/60
-  Frequenzpunkte Phi_f{};  // sweep phase, degrees
+  std::array<long double, 5> G{};     // gain at k*w1
+  std::array<long double, 5> dPhi{};  // phase shift at k*w1, degrees
+  Frequenzpunkte G_f{};               // sweep gain at i*w1/60
+  Frequenzpunkte Phi_f{};             // sweep phase, degrees
   long double Gmax = 0;
 
   // Waveforms and effective values, in V.

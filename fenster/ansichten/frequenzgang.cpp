@@ -95,7 +95,7 @@ void raster_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
 // before the pen changes, with whatever pen is in force.
 template <typename Zeile>
 void frequenzkurve_zeichnen(Leinwand& leinwand, const Frequenzpunkte& werte, Farbe farbe,
-                    Zeile zeile) {
+                            Zeile zeile) {
   leinwand.MoveTo(650, zeile(werte[0]));
   leinwand.Pen.Style = Stiftstil::psSolid;
   leinwand.Pen.Color = farbe;
@@ -112,7 +112,8 @@ void frequenzgang_zeichnen(Leinwand& leinwand, const Schaltungszustand& z) {
   tabelle_zeichnen(leinwand, z);
   achsen_zeichnen(leinwand);
   raster_zeichnen(leinwand, z);
-  frequenzkurve_zeichnen(leinwand, z.G_f, z.farbe_fg, [&z](long double g) { return verstaerkung_y(g, z.Gmax); });
+  frequenzkurve_zeichnen(leinwand, z.G_f, z.farbe_fg,
+                         [&z](long double g) { return verstaerkung_y(g, z.Gmax); });
   leinwand.TextOut(660, 4,
                    "G = |" + z.ua_name + "(jw) / UE(jw)|      mit    Gmax = " + zahl_e6(z.Gmax));
   frequenzkurve_zeichnen(leinwand, z.Phi_f, z.farbe_fg, phasen_y);

@@ -5,7 +5,7 @@
 
 // Rows of the gain and phase plots.
 int verstaerkung_y(long double g, long double Gmax);  // 25 - Round((g - Gmax) / Gmax * 170)
-int phasen_y(long double p);                   // 305 - Round((p + 180) / 360 * 90)
+int phasen_y(long double p);                          // 305 - Round((p + 180) / 360 * 90)
 
 // The table and the two plots of the frequency response, drawn on top of a
 // fresh redraw (the form runs the redraw cycle first).

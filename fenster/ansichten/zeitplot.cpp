@@ -84,7 +84,8 @@ void kurve_zeichnen(Leinwand& leinwand, const Abtastwerte& werte, Farbe farbe,
   leinwand.Pen.Color = farbe;
   leinwand.Pen.Style = Stiftstil::psSolid;
   leinwand.MoveTo(650, zeit_y(werte[0], z.Umin, z.Umax));
-  for (int i = 0; i < anzahl_abtastwerte; ++i) leinwand.LineTo(650 + i, zeit_y(werte[i], z.Umin, z.Umax));
+  for (int i = 0; i < anzahl_abtastwerte; ++i)
+    leinwand.LineTo(650 + i, zeit_y(werte[i], z.Umin, z.Umax));
 }
 
 // Both variants share the frame; the waveforms are computed afresh so the plot
