@@ -253,19 +253,19 @@ std::string dezimal(Gross& g) {
   return s;
 }
 
-// Adds one unit in the last place; true when the carry ran out of the front.
-bool aufrunden(std::string& z) {
-  for (auto i = z.size(); i-- > 0;) {
-    if (z[i] != '9') {
-      ++z[i];
+}  // namespace
+
+bool ziffern_aufrunden(std::string& ziffern) {
+  for (auto i = ziffern.size(); i-- > 0;) {
+    if (ziffern[i] != '9') {
+      ++ziffern[i];
       return false;
     }
-    z[i] = '0';
+    ziffern[i] = '0';
   }
+  ziffern.insert(ziffern.begin(), '1');
   return true;
 }
-
-}  // namespace
 
 Dezimalziffern dezimalziffern80(Erw80 x, int n) {
   n = std::clamp(n, 1, 100);
@@ -288,8 +288,7 @@ Dezimalziffern dezimalziffern80(Erw80 x, int n) {
   bool weiter = rest;
   for (std::size_t i = n + 1; i < alle.size(); ++i) weiter = weiter || alle[i] != '0';
   const bool hoch = erste > '5' || (erste == '5' && (weiter || (d.ziffern.back() - '0') % 2 == 1));
-  if (hoch && aufrunden(d.ziffern)) {
-    d.ziffern.insert(d.ziffern.begin(), '1');
+  if (hoch && ziffern_aufrunden(d.ziffern)) {
     d.ziffern.pop_back();
     ++d.exponent;
   }

@@ -19,6 +19,11 @@ struct Dezimalziffern {
 };
 Dezimalziffern dezimalziffern80(Erw80 x, int n);
 
+// Adds one unit in the last place of a string of decimal digits. When the
+// carry runs out of the front, the string becomes "1" followed by zeros, one
+// digit longer, and the result is true.
+bool ziffern_aufrunden(std::string& ziffern);
+
 // v * 10^s as one correctly rounded operation (nearest, ties to even): the
 // exact product is formed in integers and rounded once, to a subnormal or to
 // zero without a fault when it is too small, to infinity when it is too large.

@@ -17,20 +17,6 @@ struct Ziffern18 {
   int exponent = 0;
 };
 
-// Adds one unit in the last place of a digit string; returns true when the
-// carry ran out of the front (the string is then "1" followed by zeros, one longer).
-bool aufrunden(std::string& ziffern) {
-  for (auto i = ziffern.size(); i-- > 0;) {
-    if (ziffern[i] != '9') {
-      ++ziffern[i];
-      return false;
-    }
-    ziffern[i] = '0';
-  }
-  ziffern.insert(ziffern.begin(), '1');
-  return true;
-}
-
 // The exact decimal expansion is taken to 60 significant digits, far beyond
 // the 64-bit significand's 20, and then rounded to 18 with halves away from zero.
 Ziffern18 auf_18_ziffern(long double v) {
@@ -45,7 +31,7 @@ Ziffern18 auf_18_ziffern(long double v) {
   z.exponent = d.exponent;
   const bool hoch = ziffern[18] >= '5';
   ziffern.resize(18);
-  if (hoch && aufrunden(ziffern)) {
+  if (hoch && ziffern_aufrunden(ziffern)) {
     ziffern.pop_back();
     ++z.exponent;
   }
@@ -70,7 +56,7 @@ std::string wissenschaftlich(long double v, int n) {
   if (!std::isfinite(v)) return nicht_endlich(v);
   Ziffern18 z = auf_18_ziffern(v);
   std::string ziffern = z.ziffern.substr(0, n);
-  if (z.ziffern[n] >= '5' && aufrunden(ziffern)) {
+  if (z.ziffern[n] >= '5' && ziffern_aufrunden(ziffern)) {
     ziffern.pop_back();
     ++z.exponent;
   }
@@ -115,7 +101,7 @@ std::string fest(long double v, int k, int mindeststellen_allgemein) {
     ziffern = z.ziffern + std::string(behalten - 18, '0');
   } else if (behalten >= 0) {
     ziffern = z.ziffern.substr(0, behalten);
-    if (z.ziffern[behalten] >= '5') aufrunden(ziffern);
+    if (z.ziffern[behalten] >= '5') ziffern_aufrunden(ziffern);
   }
   ziffern.erase(0, std::min(ziffern.find_first_not_of('0'), ziffern.size()));
   const bool null = ziffern.empty();

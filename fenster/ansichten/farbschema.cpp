@@ -36,3 +36,16 @@ void palette_setzen(Schaltungszustand& z, Leinwand& leinwand) {
   leinwand.Pen.Color = s.text;
   leinwand.Font.Color = s.text;
 }
+
+void grund_legen(Leinwand& leinwand, Farbe fensterfarbe, Farbe textfarbe) {
+  leinwand.Brush.Color = fensterfarbe;
+  leinwand.Brush.Style = Pinselstil::bsSolid;
+  leinwand.Pen.Color = fensterfarbe;
+  // This rectangle never shows: the refresh below erases the whole surface
+  // to the same colour at once. It stays as the cycle's own first drawing
+  // step, which a recording canvas sees.
+  leinwand.Rectangle(0, 0, 1020, 740);
+  leinwand.Brush.Style = Pinselstil::bsClear;
+  leinwand.Pen.Color = textfarbe;
+  leinwand.Refresh(fensterfarbe);
+}

@@ -226,16 +226,7 @@ void Formular::lage_setzen() {
 
 void Formular::alles_zeichnen() {
   ++zeichenlaeufe_begonnen_;
-  leinwand_.Brush.Color = fensterfarbe_;
-  leinwand_.Brush.Style = Pinselstil::bsSolid;
-  leinwand_.Pen.Color = fensterfarbe_;
-  // This rectangle never shows: the refresh below erases the whole surface
-  // to the same colour at once. It stays as the cycle's own first drawing
-  // step, which a recording canvas sees.
-  leinwand_.Rectangle(0, 0, 1020, 740);
-  leinwand_.Brush.Style = Pinselstil::bsClear;
-  leinwand_.Pen.Color = zustand_.farbe_text;
-  leinwand_.Refresh(fensterfarbe_);
+  grund_legen(leinwand_, fensterfarbe_, zustand_.farbe_text);
   bild_geaendert_ = true;
   ue_anz(leinwand_, zustand_, ui_);
   zustand_.ua_wahl = static_cast<std::uint8_t>(gewaehlt_ + 1);

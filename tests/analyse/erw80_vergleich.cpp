@@ -30,6 +30,7 @@
 #include "analyse/dezimal80.h"
 #include "analyse/erw80.h"
 #include "erw80_trig_statistik.h"
+#include "xoshiro.h"
 
 #if LDBL_MANT_DIG != 64
 #error "the comparison needs the x87 long double as its reference"
@@ -37,29 +38,9 @@
 
 namespace {
 
-// xoshiro256** : fast, and the same stream for the same seed on every run.
-struct Zufall {
-  std::uint64_t s[4];
-  explicit Zufall(std::uint64_t startwert) {
-    for (auto& w : s) {  // splitmix64 to fill the state
-      startwert += 0x9E3779B97F4A7C15ULL;
-      std::uint64_t z = startwert;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-      w = z ^ (z >> 31);
-    }
-  }
-  static std::uint64_t rot(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t operator()() {
-    const std::uint64_t r = rot(s[1] * 5, 7) * 9, t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rot(s[3], 45);
-    return r;
-  }
+// The same stream for the same seed on every run.
+struct Zufall : Xoshiro256 {
+  using Xoshiro256::Xoshiro256;
   int bis(int n) { return static_cast<int>((*this)() % static_cast<std::uint64_t>(n)); }
   int zwischen(int a, int b) { return a + bis(b - a + 1); }
 };

@@ -33,42 +33,19 @@
 #include "fenster/ansichten/farbschema.h"
 #include "fenster/ansichten/frequenzgang.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "xoshiro.h"
 
 namespace {
 
-// xoshiro256** seeded by splitmix64: integer operations only, so every
-// machine draws the same sets from the same seed.
-class Zufall {
+// The same sets from the same seed on every machine.
+class Zufall : public Xoshiro256 {
  public:
-  explicit Zufall(std::uint64_t startwert) {
-    for (auto& w : s_) {
-      startwert += 0x9E3779B97F4A7C15ULL;
-      std::uint64_t z = startwert;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-      w = z ^ (z >> 31);
-    }
-  }
-  std::uint64_t naechste() {
-    const std::uint64_t ergebnis = drehen(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = drehen(s_[3], 45);
-    return ergebnis;
-  }
+  using Xoshiro256::Xoshiro256;
   // A whole number from von to bis, both included.
   long long zahl(long long von, long long bis) {
-    return von + static_cast<long long>(naechste() % static_cast<std::uint64_t>(bis - von + 1));
+    return von + static_cast<long long>((*this)() % static_cast<std::uint64_t>(bis - von + 1));
   }
   bool prozent(int p) { return zahl(0, 99) < p; }
-
- private:
-  static std::uint64_t drehen(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t s_[4];
 };
 
 // Texts a user may type that lie at the edges of what the entry and the

@@ -29,14 +29,7 @@ class Ohnefelder : public Anzeigefelder {
 // transfer function of the chosen output.
 void zeichenlauf(Leinwand& l, Schaltungszustand& z) {
   Ohnefelder felder;
-  const Farbe grund = fensterfarbe(z);
-  l.Brush.Color = grund;
-  l.Brush.Style = Pinselstil::bsSolid;
-  l.Pen.Color = grund;
-  l.Rectangle(0, 0, 1020, 740);
-  l.Brush.Style = Pinselstil::bsClear;
-  l.Pen.Color = z.farbe_text;
-  l.Refresh(grund);
+  grund_legen(l, fensterfarbe(z), z.farbe_text);
   ue_anz(l, z, felder);
   uefkt_berechnen(z, z.ua_wahl);
 }
