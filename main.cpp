@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "fenster/Unit1.h"
-#include "fenster/anwendung.h"
+#include "fenster/qt/Unit1.h"
+#include "fenster/qt/anwendung.h"
 
 // Creates the one window and runs the event loop until it is closed; the
 // window's activation does the start-up work. Nothing is saved at the end.

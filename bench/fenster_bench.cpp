@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
-#include "fenster/Unit1.h"
-#include "fenster/anwendung.h"
-#include "fenster/eingabefeld.h"
+#include "fenster/qt/Unit1.h"
+#include "fenster/qt/anwendung.h"
+#include "fenster/qt/eingabefeld.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <functional>
 
-#include "fenster/Unit1.h"
-#include "fenster/anwendung.h"
+#include "fenster/qt/Unit1.h"
+#include "fenster/qt/anwendung.h"
 
 namespace {
 

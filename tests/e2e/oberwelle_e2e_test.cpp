@@ -21,7 +21,7 @@
 
 #include "analyse/uefkt.h"
 #include "analyse/wellen.h"
-#include "fenster/bild_testhilfe.h"
+#include "fenster/qt/bild_testhilfe.h"
 #include "prozess.h"
 
 namespace {

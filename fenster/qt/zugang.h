@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fenster/steuerelemente.h"
+#include "fenster/qt/steuerelemente.h"
 
 // Gives every entry field, button and the output choice a German accessible
 // name and description, so that a screen reader announces what each control

@@ -1,4 +1,4 @@
-#include "fenster/leinwand_qt.h"
+#include "fenster/qt/leinwand_qt.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "bild_testhilfe.h"
 #include "eingabe/felder.h"
 #include "eingabe/parameter_testhilfe.h"
-#include "fenster/Unit1.h"
-#include "fenster/anwendung.h"
-#include "fenster/eingabefeld.h"
+#include "fenster/qt/Unit1.h"
+#include "fenster/qt/anwendung.h"
+#include "fenster/qt/eingabefeld.h"
 
 // Readable failure messages for Qt strings.
 QT_BEGIN_NAMESPACE

@@ -1,4 +1,4 @@
-#include "fenster/Unit1.h"
+#include "fenster/qt/Unit1.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,12 +15,12 @@
 #include <QWindow>
 
 #include "eingabe/uebernahme.h"
-#include "fenster/beschriftung.h"
-#include "fenster/eingabefeld.h"
-#include "fenster/fensterrahmen.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/eingabefeld.h"
+#include "fenster/qt/fensterrahmen.h"
 #include "fenster/formular/aufschriften.h"
-#include "fenster/meldungen.h"
-#include "fenster/zugang.h"
+#include "fenster/qt/meldungen.h"
+#include "fenster/qt/zugang.h"
 
 namespace {
 

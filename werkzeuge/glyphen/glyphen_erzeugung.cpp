@@ -1,4 +1,4 @@
-#include "fenster/raster/glyphen_erzeugung.h"
+#include "werkzeuge/glyphen/glyphen_erzeugung.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

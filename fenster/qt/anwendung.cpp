@@ -1,4 +1,4 @@
-#include "fenster/anwendung.h"
+#include "fenster/qt/anwendung.h"
 
 #include <QApplication>
 #include <QColor>

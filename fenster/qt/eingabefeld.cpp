@@ -1,4 +1,4 @@
-#include "fenster/eingabefeld.h"
+#include "fenster/qt/eingabefeld.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "fenster/raster/glyphen_erzeugung.h"
+#include "werkzeuge/glyphen/glyphen_erzeugung.h"
 
 namespace {
 

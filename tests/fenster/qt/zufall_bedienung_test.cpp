@@ -12,7 +12,7 @@
 #include <random>
 
 #include "form_testhilfe.h"
-#include "formular/bedienmodell.h"
+#include "fenster/formular/bedienmodell.h"
 
 namespace {
 

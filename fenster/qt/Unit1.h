@@ -11,8 +11,8 @@
 #include "eingabe/felder.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/oberflaeche.h"
-#include "fenster/leinwand_qt.h"
-#include "fenster/steuerelemente.h"
+#include "fenster/qt/leinwand_qt.h"
+#include "fenster/qt/steuerelemente.h"
 
 // The main window on Qt: owns the one Schaltungszustand and the drawing
 // surface, creates the controls and forwards Qt's events to the form's rules

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "analyse/farbe.h"
-#include "fenster/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 #include "form_testhilfe.h"
 
 namespace {

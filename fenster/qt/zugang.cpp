@@ -1,11 +1,11 @@
-#include "fenster/zugang.h"
+#include "fenster/qt/zugang.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
-#include "fenster/eingabefeld.h"
+#include "fenster/qt/eingabefeld.h"
 #include "fenster/formular/zugangsnamen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fenster/fensterrahmen.h"
+#include "fenster/qt/fensterrahmen.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "fenster/steuerelemente.h"
+#include "fenster/qt/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -12,8 +12,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "fenster/beschriftung.h"
-#include "fenster/eingabefeld.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/eingabefeld.h"
 #include "fenster/formular/steuertabelle.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fenster/meldungen.h"
+#include "fenster/qt/meldungen.h"
 
 #include <QAbstractButton>
 #include <QIcon>

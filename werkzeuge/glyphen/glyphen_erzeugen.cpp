@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "fenster/raster/glyphen_erzeugung.h"
+#include "werkzeuge/glyphen/glyphen_erzeugung.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

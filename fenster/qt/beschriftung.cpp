@@ -1,4 +1,4 @@
-#include "fenster/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 #include <QFontMetrics>
 #include <QPainter>
