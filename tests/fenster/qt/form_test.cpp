@@ -378,8 +378,8 @@ TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
 
 // A fault in the redraw reaches the window as the program's box with a plain
 // "OK", the focus the form gave reaches the widgets (after Tab the next
-// field, after a click the clicked one, each with its text selected), and
-// the next event runs.
+// field; after a press on a button that faults too, a click into a field
+// gives that field), each with its text selected, and the next event runs.
 TEST_F(Formtest, GleitkommafehlerZeigtDieBoxUndDasNaechsteEreignisLaeuft) {
   Boxbeantworter antwort;
   fokus_auf(Feld::E_r1);
@@ -399,14 +399,16 @@ TEST_F(Formtest, GleitkommafehlerZeigtDieBoxUndDasNaechsteEreignisLaeuft) {
   EXPECT_EQ(fokusname(), "E_l");
   EXPECT_TRUE(ganz_markiert(feld(Feld::E_l)));
 
-  klick(feld(Feld::E_r3));
+  klick(element("B_ua"));
   ASSERT_EQ(antwort.boxen().size(), 2u);
+  klick(feld(Feld::E_r3));
+  ASSERT_EQ(antwort.boxen().size(), 3u);
   EXPECT_EQ(fokusname(), "E_r3");
   EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
 
   tippen(u8("1e10"));
   taste(Qt::Key_Tab);
-  EXPECT_EQ(antwort.boxen().size(), 2u);
+  EXPECT_EQ(antwort.boxen().size(), 3u);
   EXPECT_EQ(form->zustand().R3, 1e10L);
 }
 
