@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -56,10 +55,7 @@ BENCHMARK(BM_atan2_80);
 
 std::vector<long double> als_long_double(const std::vector<Erw80>& a) {
   std::vector<long double> l(a.size(), 0.0L);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    std::memcpy(&l[i], &a[i].mantisse, 8);
-    std::memcpy(reinterpret_cast<char*>(&l[i]) + 8, &a[i].vz_exponent, 2);
-  }
+  for (std::size_t i = 0; i < a.size(); ++i) l[i] = ld_aus_erw80(a[i]);
   return l;
 }
 

@@ -13,25 +13,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 
 #include "analyse/erw80.h"
 #include "analyse/erw80_trig.h"
-
-inline long double als_long_double(Erw80 x) {
-  long double l = 0;
-  std::memcpy(&l, &x.mantisse, 8);
-  std::memcpy(reinterpret_cast<char*>(&l) + 8, &x.vz_exponent, 2);
-  return l;
-}
-
-inline Erw80 als_erw80(long double l) {
-  Erw80 x;
-  std::memcpy(&x.mantisse, &l, 8);
-  std::memcpy(&x.vz_exponent, reinterpret_cast<const char*>(&l) + 8, 2);
-  return x;
-}
 
 inline bool ist_nan(Erw80 x) {
   return (x.vz_exponent & 0x7fff) == 0x7fff && (x.mantisse << 1) != 0;
@@ -149,15 +134,15 @@ inline Erw80 phasenwinkel(Zufall& z) {
   const long double t = static_cast<long double>(z() % 321) / f1 / 320;
   const long double phi = std::round(gleichverteilt(z, -720, 720) * 1000) / 1000;
   const long double k = static_cast<long double>(1 + z() % 4);
-  return als_erw80(k * w1 * t + pi * phi / 180);
+  return erw80_aus_ld(k * w1 * t + pi * phi / 180);
 }
 
 // Ordinary angles up to some thousand radians, and values a few ulps from a
 // multiple of pi/2, where the reduction cancels most bits.
 inline Erw80 gewoehnlich(Zufall& z) {
-  if (muenze(z)) return als_erw80(gleichverteilt(z, -3000, 3000));
+  if (muenze(z)) return erw80_aus_ld(gleichverteilt(z, -3000, 3000));
   const long double pi_halbe = 1.57079632679489661926L;
-  Erw80 x = als_erw80(static_cast<long double>(1 + z() % 100000) * pi_halbe);
+  Erw80 x = erw80_aus_ld(static_cast<long double>(1 + z() % 100000) * pi_halbe);
   x.mantisse += z() % 9 - 4;
   return x;
 }
@@ -229,11 +214,10 @@ inline Trig_statistik trig_statistik(std::uint64_t seed, std::uint64_t anzahl,
       break;
     }
     const Erw80 w = sinus_eingabe(z, i);
-    s.sinus.eintragen(sinus80(w), als_erw80(sinl(als_long_double(w))), w, w);
+    s.sinus.eintragen(sinus80(w), erw80_aus_ld(sinl(ld_aus_erw80(w))), w, w);
     Erw80 y, x;
     atan2_eingabe(z, i, y, x);
-    s.atan2.eintragen(atan2_80(y, x), als_erw80(atan2l(als_long_double(y), als_long_double(x))), y,
-                      x);
+    s.atan2.eintragen(atan2_80(y, x), erw80_aus_ld(atan2l(ld_aus_erw80(y), ld_aus_erw80(x))), y, x);
   }
   return s;
 }

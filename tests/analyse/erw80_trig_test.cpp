@@ -121,10 +121,10 @@ TEST(Erw80Trig, UngeradeImVorzeichen) {
 #if LDBL_MANT_DIG == 64
 
 Erw80 sinl_x87(Erw80 x) {
-  return als_erw80(sinl(als_long_double(x)));
+  return erw80_aus_ld(sinl(ld_aus_erw80(x)));
 }
 Erw80 atan2l_x87(Erw80 y, Erw80 x) {
-  return als_erw80(atan2l(als_long_double(y), als_long_double(x)));
+  return erw80_aus_ld(atan2l(ld_aus_erw80(y), ld_aus_erw80(x)));
 }
 
 // Agreement with the C library: the same bits, or at most 1 ulp where the
@@ -173,7 +173,7 @@ TEST(Erw80Trig, SinusWieSinlAnKritischenStellen) {
       {"nahe k pi/2 bei 2^1000", {0x9771ae75109f0396ull, 0x43e7}, {}},
       {"nahe k pi/2 bei 2^5000", {0xf463ff09e289fbd2ull, 0x5387}, {}},
       {"nahe k pi/2 bei 2^16383", {0x827cf492c47e3d97ull, 0x7ffe}, {}},
-      {"1e4000", als_erw80(1e4000L), {}},
+      {"1e4000", erw80_aus_ld(1e4000L), {}},
       {"groesster endlicher Wert", {~0ull, 0x7ffe}, {}},
       {"-groesster endlicher Wert", {~0ull, 0xfffe}, {}},
       {"2^1025 (1 + 2^-62)", {0xa000000000000001ull, 0x4400}, {}, true},

@@ -3,27 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "analyse/gleitkomma.h"
+#include "testhilfe.h"
 
 namespace {
 
 // A long double with the given number of significant digits, for comparing
 // with figures printed to that precision.
-std::string stellen(long double v, int n) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*Lg", n, v);
-  return puffer;
-}
-
-Schaltungszustand start() {
-  Schaltungszustand z;
-  startwerte_setzen(z);
-  return z;
-}
-
 TEST(Uefkt, FuenfAusgaengeMitStartwerten) {
   const struct {
     int wahl;
@@ -40,7 +28,7 @@ TEST(Uefkt, FuenfAusgaengeMitStartwerten) {
       {5, "U C", "1.038416", "-4.115667", "2.919244", 293},
   };
   for (const auto& f : faelle) {
-    Schaltungszustand z = start();
+    Schaltungszustand z = startzustand();
     uefkt_berechnen(z, f.wahl);
     EXPECT_EQ(z.ua_name, f.name);
     EXPECT_EQ(stellen(z.G[1], 7), f.G1) << f.name;
@@ -56,7 +44,7 @@ TEST(Uefkt, FuenfAusgaengeMitStartwerten) {
 }
 
 TEST(Uefkt, KoeffizientenUndHarmonischeVonUR3) {
-  Schaltungszustand z = start();
+  Schaltungszustand z = startzustand();
   uefkt_berechnen(z, 3);
   EXPECT_EQ(z.den0, 10000000100.0L);
   EXPECT_EQ(stellen(z.den1, 10), "1100000.101");
@@ -92,7 +80,7 @@ TEST(Uefkt, VerschwindenderZaehlerGibtGmaxEinMillionstel) {
                 {3, &Schaltungszustand::R3}, {4, &Schaltungszustand::L},
                 {5, &Schaltungszustand::R3}, {2, &Schaltungszustand::R2}};
   for (const auto& f : faelle) {
-    Schaltungszustand z = start();
+    Schaltungszustand z = startzustand();
     z.*f.bauteil = 0;
     uefkt_berechnen(z, f.wahl);
     EXPECT_EQ(z.Gmax, MILLIONSTEL) << f.wahl;
@@ -106,7 +94,7 @@ TEST(Uefkt, VerschwindenderZaehlerGibtGmaxEinMillionstel) {
 
 TEST(Uefkt, OhneLUndCIstHKonstant) {
   for (int wahl = 1; wahl <= 5; ++wahl) {
-    Schaltungszustand z = start();
+    Schaltungszustand z = startzustand();
     z.L = 0;
     z.C = 0;
     uefkt_berechnen(z, wahl);
@@ -124,7 +112,7 @@ TEST(Uefkt, OhneLUndCIstHKonstant) {
 }
 
 TEST(Uefkt, NullDurchNullWennR1UndR3NullSind) {
-  Schaltungszustand z = start();
+  Schaltungszustand z = startzustand();
   uefkt_berechnen(z, 3);
   const auto G_vorher = z.G;
   const auto Gf_vorher = z.G_f;
@@ -148,7 +136,7 @@ TEST(Uefkt, NullDurchNullWennR1UndR3NullSind) {
 }
 
 TEST(Uefkt, UeberlaufBeiRiesigenBauteilen) {
-  Schaltungszustand z = start();
+  Schaltungszustand z = startzustand();
   // The entry limit, the extended value nearest to 1e999.
   const long double b = 0xc.2d7c194b0fe2338p+3315L;
   z.R1 = b;
@@ -166,7 +154,7 @@ TEST(Uefkt, UeberlaufBeiRiesigenBauteilen) {
 
 TEST(Uefkt, DivisionDurchNullWennDerNennerUnterlaeuft) {
   // Squares of 1e-3000 underflow to 0 while the numerator stays positive.
-  Schaltungszustand z = start();
+  Schaltungszustand z = startzustand();
   z.R1 = 0x1p-9966L;  // about 1e-3000
   z.R3 = 0;
   z.R2 = 0;

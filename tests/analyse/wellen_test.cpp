@@ -3,31 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "analyse/gleitkomma.h"
 #include "analyse/zahltext.h"
+#include "testhilfe.h"
 
 namespace {
 
-std::string stellen(long double v, int n) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*Lg", n, v);
-  return puffer;
-}
-
 Schaltungszustand mit_spannung(std::array<long double, 5> A, std::array<long double, 5> Phi = {}) {
-  Schaltungszustand z;
-  startwerte_setzen(z);
+  Schaltungszustand z = startzustand();
   z.A = A;
   z.Phi = Phi;
   return z;
 }
 
 TEST(Wellen, StartwerteMitAusgangUR3) {
-  Schaltungszustand z;
-  startwerte_setzen(z);
+  Schaltungszustand z = startzustand();
   ue_ua_berechnen(z);
   const char* Ueff[] = {"40", "56.56854", "0", "28.28427", "0"};
   const char* UA_A[] = {"39.9999996", "83.07494", "0", "59.07577", "0"};
@@ -53,8 +45,7 @@ TEST(Wellen, StartwerteMitAusgangUR3) {
 }
 
 TEST(Wellen, BerechnungIstWiederholbar) {
-  Schaltungszustand a;
-  startwerte_setzen(a);
+  Schaltungszustand a = startzustand();
   ue_ua_berechnen(a);
   Schaltungszustand b = a;
   ue_ua_berechnen(b);
@@ -128,8 +119,7 @@ TEST(Wellen, VerloreneOberschwingungenGebenKlirrfaktorNull) {
 }
 
 TEST(Wellen, PeriodeSchliesstSichNachEingabeVonF1) {
-  Schaltungszustand z;
-  startwerte_setzen(z);
+  Schaltungszustand z = startzustand();
   z.f1 = 50;
   z.w1 = produkt_roh(ZWEI_PI, z.f1);
   ue_ua_berechnen(z);
@@ -138,8 +128,7 @@ TEST(Wellen, PeriodeSchliesstSichNachEingabeVonF1) {
 }
 
 TEST(Wellen, FehlerHinterlaesstTeilzustand) {
-  Schaltungszustand z;
-  startwerte_setzen(z);
+  Schaltungszustand z = startzustand();
   ue_ua_berechnen(z);
   const Schaltungszustand vorher = z;
   z.R1 = 0;

@@ -21,6 +21,8 @@
 
 #include "analyse/uefkt.h"
 #include "analyse/wellen.h"
+#include "fenster/ansichten/frequenzgang.h"
+#include "fenster/ansichten/zeitplot.h"
 #include "fenster/qt/bild_testhilfe.h"
 #include "prozess.h"
 
@@ -270,9 +272,10 @@ class EndeZuEnde : public ::testing::Test {
     std::vector<std::pair<Punkt, QRgb>> punkte;
     int letzter = -100;
     for (int i = 2; i <= 318; ++i) {
-      const int y = zeit_zeile(u[i], z);
+      const int y = zeit_y(u[i], z.Umin, z.Umax);
       bool flach = true;
-      for (int j = i - 2; j <= i + 2; ++j) flach = flach && std::abs(zeit_zeile(u[j], z) - y) <= 1;
+      for (int j = i - 2; j <= i + 2; ++j)
+        flach = flach && std::abs(zeit_y(u[j], z.Umin, z.Umax) - y) <= 1;
       if (!flach || i - letzter < 30) continue;
       letzter = i;
       punkte.push_back({{650 + i, y}, f});
@@ -362,7 +365,7 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   klicken(knopf_frequenzgang);
   std::vector<std::pair<Punkt, QRgb>> frequenz;
   for (int i : {0, 30, 90, 170, 250, 293, 330})
-    frequenz.push_back({{650 + i, gain_zeile(z.G_f[i], z)}, farbwert(clAqua)});
+    frequenz.push_back({{650 + i, verstaerkung_y(z.G_f[i], z.Gmax)}, farbwert(clAqua)});
   auto nur_eingang = kurvenpunkte(z.ue_t, z, farbwert(clYellow));
   frequenz.insert(frequenz.end(), nur_eingang.begin(), nur_eingang.end());
   erwarte_farben(frequenz, "Frequenzgang");

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,8 @@
 #include "eingabe/felder.h"
 #include "eingabe/uebernahme.h"
 #include "eingabe/zahl_lesen.h"
+#include "tests/eingabe/parameter_testhilfe.h"
+#include "tests/testhilfe.h"
 
 namespace {
 
@@ -44,17 +45,6 @@ Urteil lesen(const std::string& text) {
     pruefen(false, "fremde Ausnahme aus zahl_lesen", text);
   }
   return u;
-}
-
-bool bitgleich(long double a, long double b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-// The sixteen parameters an entry can write; W1 is the index of w1.
-constexpr std::size_t W1 = 10;
-std::vector<long double> parameter(const Schaltungszustand& z) {
-  return {z.A[0],   z.A[1], z.A[2], z.A[3], z.A[4], z.Phi[1], z.Phi[2], z.Phi[3],
-          z.Phi[4], z.f1,   z.w1,   z.R1,   z.R2,   z.R3,     z.L,      z.C};
 }
 
 // A whole number whose mantissa has at most 19 significant digits is
@@ -163,7 +153,7 @@ void angenommen_pruefen(const std::string& text, const Uebernahmeergebnis& e, co
   const std::vector<long double> werte = parameter(z);
   bool gespeichert = false;
   for (std::size_t i = 0; i < werte.size(); ++i) {
-    const long double grenze = i == W1 ? produkt_roh(ZWEI_PI, b) : b;
+    const long double grenze = i == parameter_w1 ? produkt_roh(ZWEI_PI, b) : b;
     pruefen(std::isfinite(werte[i]) && std::fabs(werte[i]) <= grenze,
             "Parameter endlich und im Bereich", text);
     gespeichert = gespeichert || bitgleich(werte[i], u.ergebnis.wert) ||

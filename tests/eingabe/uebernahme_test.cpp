@@ -11,6 +11,7 @@
 
 #include "analyse/zustand.h"
 #include "eingabe/parameter_testhilfe.h"
+#include "testhilfe.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ std::string ziffern19(long double v) {
   char puffer[64];
   std::snprintf(puffer, sizeof puffer, "%.18Le", v);
   return puffer;
-}
-
-Schaltungszustand startzustand() {
-  Schaltungszustand z;
-  startwerte_setzen(z);
-  return z;
 }
 
 const std::string ZEICHEN = "\renthält unzulässige Zeichen!";

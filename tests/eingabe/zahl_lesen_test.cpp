@@ -12,13 +12,9 @@
 #include "analyse/dezimal80.h"
 #include "analyse/gleitkomma.h"
 #include "analyse/zustand.h"
+#include "testhilfe.h"
 
 namespace {
-
-// Equal in every bit for values that are not NaN: the sign of a zero counts.
-bool bitgleich(long double a, long double b) {
-  return a == b && std::signbit(a) == std::signbit(b);
-}
 
 // The extended value nearest to 1e999, the entry limit B.
 constexpr long double B = 0xc.2d7c194b0fe2338p+3315L;

@@ -16,7 +16,7 @@ namespace {
 class AusgangsansichtTest : public ::testing::Test {
  protected:
   void SetUp() override { wie_nach_eingabeansicht(leinwand, z); }
-  Schaltungszustand z = startzustand();
+  Schaltungszustand z = startzustand_mit_palette();
   LeinwandAufzeichnung leinwand;
 };
 
@@ -94,7 +94,7 @@ TEST_F(AusgangsansichtTest, GleitkommafehlerDerAnalyseBeendetVorDemErstenStrich)
   const std::function<void(Leinwand&, Schaltungszustand&)> ansichten[] = {ua_anz, zeit_ue_zeichnen,
                                                                           zeit_ue_ua_zeichnen};
   for (const auto& ansicht : ansichten) {
-    Schaltungszustand fehlerhaft = startzustand();
+    Schaltungszustand fehlerhaft = startzustand_mit_palette();
     fehlerhaft.R1 = fehlerhaft.R3 = 0;
     LeinwandAufzeichnung l;
     wie_nach_eingabeansicht(l, fehlerhaft);
@@ -126,7 +126,7 @@ TEST(Formelzeile, VorzeichenUndBetragDerPhase) {
 }
 
 TEST(Formelzeile, FuenfZeilenMitPlusZwischenDenTermen) {
-  const Schaltungszustand z = startzustand();
+  const Schaltungszustand z = startzustand_mit_palette();
   LeinwandAufzeichnung l;
   l.Font.Color = z.farbe_text;
   const std::array<long double, 5> a{1, 2, 3, 4, 5};

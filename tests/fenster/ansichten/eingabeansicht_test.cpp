@@ -10,15 +10,15 @@
 #include "analyse/gleitkomma.h"
 #include "fenster/ansichten/farbschema.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "testhilfe.h"
 
 namespace {
 
 constexpr Farbe inaktiv{212, 208, 200};
 
-std::string farbname(Farbe f) {
-  if (f == clWhite) return "weiss";
-  if (f == inaktiv) return "inaktiv";
-  return "?";
+// A field's background: the inactive colour or a named colour.
+std::string feldfarbe(Farbe f) {
+  return f == inaktiv ? "inaktiv" : farbname(f);
 }
 
 const char* labelname(Wertlabel l) {
@@ -47,8 +47,8 @@ class Felderprotokoll : public Anzeigefelder {
   }
   void feld_farbe(Feld feld, Farbe farbe) override {
     const std::string name(feld_name(feld));
-    schreibvorgaenge.push_back(name + " " + farbname(farbe));
-    farben[name] = farbname(farbe);
+    schreibvorgaenge.push_back(name + " " + feldfarbe(farbe));
+    farben[name] = feldfarbe(farbe);
   }
   void label_text(Wertlabel label, const std::string& text) override {
     schreibvorgaenge.push_back(std::string(labelname(label)) + " " + text);

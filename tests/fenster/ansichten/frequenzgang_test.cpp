@@ -92,7 +92,8 @@ const std::vector<std::string> tabelle_und_achsen = {
     "T 610,17 Gmax | text",
 };
 
-// Expected sweep curve computed here from the state: a move, then 331 lines.
+// The expected sweep curve, every point at its row on the scale (pinned down
+// by the table of Frequenzskalen): a move, then 331 lines.
 template <typename Zeile>
 std::vector<std::string> sweep_erwartet(const Frequenzpunkte& werte, Zeile zeile) {
   std::vector<std::string> t{"M 650," + std::to_string(zeile(werte[0]))};
@@ -114,7 +115,7 @@ class FrequenzgangTest : public ::testing::Test {
     leinwand.Font.Color = z.farbe_text;
     frequenzgang_zeichnen(leinwand, z);
   }
-  Schaltungszustand z = startzustand();
+  Schaltungszustand z = startzustand_mit_palette();
   LeinwandAufzeichnung leinwand;
 };
 
@@ -125,12 +126,12 @@ TEST_F(FrequenzgangTest, StartwerteTabelleAchsenKurvenUndTitel) {
   ASSERT_EQ(b.size(), n + 332 + 1 + 332);
   EXPECT_EQ(beschreibungen(b, 0, n, z), tabelle_und_achsen);
 
-  // Both curves point by point, with the mappings written out in the helper.
-  auto yg = [this](long double g) { return verstaerkungszeile(g, z.Gmax); };
+  // Both curves point by point on their scales.
+  auto yg = [this](long double g) { return verstaerkung_y(g, z.Gmax); };
   EXPECT_EQ(beschreibungen(b, n, n + 332, z), sweep_erwartet(z.G_f, yg));
   EXPECT_EQ(beschreibung(b[n + 332], z),
             "T 660,4 G = |U R3(jw) / UE(jw)|      mit    Gmax = 2.92062E+000 | text");
-  EXPECT_EQ(beschreibungen(b, n + 333, b.size(), z), sweep_erwartet(z.Phi_f, phasenzeile));
+  EXPECT_EQ(beschreibungen(b, n + 333, b.size(), z), sweep_erwartet(z.Phi_f, phasen_y));
 
   for (const auto& befehl : b) {
     if (befehl.art != Befehlsart::TextOut) continue;
@@ -143,6 +144,26 @@ TEST_F(FrequenzgangTest, StartwerteTabelleAchsenKurvenUndTitel) {
   EXPECT_EQ(leinwand.Font.Name, "Arial");
   EXPECT_EQ(leinwand.Font.Pitch, Schriftabstand::fpFixed);
   EXPECT_EQ(leinwand.Font.Height, -13);
+}
+
+// The rows of both curves for the start values at every 30th point, worked
+// out apart from the program: the analysis's sweep (Gmax = 2.9206180) taken
+// through 25 - (g - Gmax) / Gmax * 170 and 305 - (p + 180) / 360 * 90 in
+// exact rational arithmetic and rounded; no quotient lies within 0.01 of a half.
+TEST_F(FrequenzgangTest, KurvenpunkteDerStartwerte) {
+  zeichnen(3);
+  const auto& b = leinwand.befehle;
+  const std::size_t gewinn = tabelle_und_achsen.size();
+  const std::size_t phase = gewinn + 333;
+  ASSERT_EQ(b.size(), phase + 332);
+  const std::vector<std::string> punkte_gewinn = {"650,137", "680,136", "710,135", "740,132",
+                                                  "770,127", "800,120", "830,109", "860,93",
+                                                  "890,69",  "920,38",  "950,27",  "980,59"};
+  const std::vector<std::string> punkte_phase = {"650,260", "680,260", "710,261", "740,261",
+                                                 "770,262", "800,263", "830,264", "860,266",
+                                                 "890,269", "920,274", "950,282", "980,289"};
+  EXPECT_EQ(kurvenpunkte(b, gewinn, 331, 30), punkte_gewinn);
+  EXPECT_EQ(kurvenpunkte(b, phase, 331, 30), punkte_phase);
 }
 
 TEST_F(FrequenzgangTest, AlleVerstaerkungenNullLiegenAufDerFrequenzachse) {

@@ -5,19 +5,18 @@
 // redraw cycle and the input view hand on, and a text form of recorded calls
 // so that whole sequences compare as readable lists.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "analyse/erw_roh.h"
 #include "analyse/zustand.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "testhilfe.h"
 
 namespace plot_test {
 
-inline Schaltungszustand startzustand() {
-  Schaltungszustand z;
-  startwerte_setzen(z);
+// The start values with the palette of five distinct colours.
+inline Schaltungszustand startzustand_mit_palette() {
+  Schaltungszustand z = ::startzustand();
   z.farbe_ue = clYellow;
   z.farbe_ua = clLime;
   z.farbe_fg = clAqua;
@@ -44,18 +43,6 @@ inline std::string farbname(Farbe f, const Schaltungszustand& z) {
   if (f == z.farbe_fg) return "fg";
   if (f == z.farbe_text) return "text";
   if (f == z.farbe_gitter) return "gitter";
-  return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
-}
-
-// Colours by their own names, where the colour itself is asserted.
-inline std::string farbname_absolut(Farbe f) {
-  if (f == clWhite) return "weiss";
-  if (f == clBlack) return "schwarz";
-  if (f == clYellow) return "gelb";
-  if (f == clLime) return "gruen";
-  if (f == clRed) return "rot";
-  if (f == clPurple) return "lila";
-  if (f == clBlue) return "blau";
   return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
 }
 
@@ -104,27 +91,17 @@ inline std::vector<std::string> beschreibungen(const std::vector<Zeichenbefehl>&
   return t;
 }
 
-// Rounding to the nearest integer with halves to even, through the C
-// library's default rounding mode rather than the program's pixel_runden.
-inline long long runden_gerade(long double v) {
-  return static_cast<long long>(std::nearbyint(v));
-}
-
-// The rows of the plots, written out independently of the views: the
-// differences, the quotient, then the scale, each one extended operation,
-// rounded with halves to even.
-// Time plot: 650 - round((u - Umin) / (Umax - Umin) * 310).
-inline long long zeitzeile(long double u, long double Umin, long double Umax) {
-  const long double anteil = quotient_roh(differenz_roh(u, Umin), differenz_roh(Umax, Umin));
-  return 650 - runden_gerade(produkt_roh(anteil, 310.0L));
-}
-// Gain plot: 25 - round((g - Gmax) / Gmax * 170).
-inline long long verstaerkungszeile(long double g, long double Gmax) {
-  return 25 - runden_gerade(produkt_roh(quotient_roh(differenz_roh(g, Gmax), Gmax), 170.0L));
-}
-// Phase plot: 305 - round((p + 180) / 360 * 90).
-inline long long phasenzeile(long double p) {
-  return 305 - runden_gerade(produkt_roh(quotient_roh(summe_roh(p, 180.0L), 360.0L), 90.0L));
+// The end points "x,y" of the lines to samples 0, n, 2n, ... of a curve
+// drawn as a move at befehle[bewegung] and then one line per sample.
+inline std::vector<std::string> kurvenpunkte(const std::vector<Zeichenbefehl>& befehle,
+                                             std::size_t bewegung, std::size_t anzahl,
+                                             std::size_t n) {
+  std::vector<std::string> t;
+  for (std::size_t i = 0; i < anzahl && bewegung + 1 + i < befehle.size(); i += n) {
+    const Zeichenbefehl& b = befehle[bewegung + 1 + i];
+    t.push_back(std::to_string(b.x1) + "," + std::to_string(b.y1));
+  }
+  return t;
 }
 
 }  // namespace plot_test

@@ -16,8 +16,7 @@ namespace {
 // The picture as recorded, colours by their own names.
 std::vector<std::string> zeichnung(const std::vector<Zeichenbefehl>& befehle) {
   std::vector<std::string> t;
-  for (const Zeichenbefehl& b : befehle)
-    t.push_back(plot_test::beschreibung(b, plot_test::farbname_absolut));
+  for (const Zeichenbefehl& b : befehle) t.push_back(plot_test::beschreibung(b, farbname));
   return t;
 }
 

@@ -57,11 +57,11 @@ const std::vector<std::string> rahmen_startwerte = {
     "T 615,532 0 V | text",
 };
 
-// The expected curve, computed here from the samples the analysis left:
-// 650 - round((u - Umin) / (Umax - Umin) * 310), halves to even.
+// The expected curve: every sample the analysis left at its row on the
+// scale, whose values the table of ZeitY pins down.
 std::vector<std::string> kurve_erwartet(const Abtastwerte& werte, const std::string& stift,
                                         const Schaltungszustand& z) {
-  auto y = [&z](long double u) { return std::to_string(zeitzeile(u, z.Umin, z.Umax)); };
+  auto y = [&z](long double u) { return std::to_string(zeit_y(u, z.Umin, z.Umax)); };
   std::vector<std::string> t{"M 650," + y(werte[0])};
   for (int i = 0; i < anzahl_abtastwerte; ++i)
     t.push_back("L " + std::to_string(650 + i) + "," + y(werte[i]) + " " + stift);
@@ -71,7 +71,7 @@ std::vector<std::string> kurve_erwartet(const Abtastwerte& werte, const std::str
 class ZeitplotTest : public ::testing::Test {
  protected:
   void SetUp() override { wie_nach_eingabeansicht(leinwand, z); }
-  Schaltungszustand z = startzustand();
+  Schaltungszustand z = startzustand_mit_palette();
   LeinwandAufzeichnung leinwand;
 };
 
@@ -102,6 +102,24 @@ TEST_F(ZeitplotTest, BeideKurvenAusgangUeberEingang) {
   EXPECT_EQ(beschreibungen(b, n, n + 322, z), kurve_erwartet(z.ue_t, "ue/3/solid", z));
   EXPECT_EQ(beschreibungen(b, n + 322, b.size(), z), kurve_erwartet(z.ua_t, "ua/3/solid", z));
   EXPECT_EQ(leinwand.Pen, (Stift{z.farbe_ua, 3, Stiftstil::psSolid}));
+}
+
+// The rows of both curves for the start values at every 40th sample, worked
+// out apart from the program: the analysis's samples (Umin = -99.400418, Umax
+// = 179.400417) taken through 650 - (u - Umin) / (Umax - Umin) * 310 in exact
+// rational arithmetic and rounded; no quotient lies within 0.009 of a half.
+TEST_F(ZeitplotTest, KurvenpunkteDerStartwerte) {
+  zeit_ue_ua_zeichnen(leinwand, z);
+  const auto& b = leinwand.befehle;
+  const std::size_t ue = rahmen_startwerte.size();
+  const std::size_t ua = ue + 322;
+  ASSERT_EQ(b.size(), ua + 322);
+  const std::vector<std::string> punkte_ue = {"650,379", "690,476", "730,459", "770,564", "810,611",
+                                              "850,514", "890,531", "930,426", "970,379"};
+  const std::vector<std::string> punkte_ua = {"650,350", "690,490", "730,450", "770,546", "810,640",
+                                              "850,500", "890,540", "930,444", "970,350"};
+  EXPECT_EQ(kurvenpunkte(b, ue, 321, 40), punkte_ue);
+  EXPECT_EQ(kurvenpunkte(b, ua, 321, 40), punkte_ua);
 }
 
 TEST_F(ZeitplotTest, BerechnetVorDemZeichnenNeu) {

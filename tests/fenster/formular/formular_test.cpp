@@ -124,11 +124,13 @@ struct Verlassen {
   bool ziel_markiert;                // the target field's whole text selected
   std::string meldung;               // empty: accepted
   const char* feldtext_danach = "";  // refused: the text the field keeps
+  std::string meldung_danach = {};   // refused again: the message, where the text changed
 };
 
 // Leaving a field by each way: accepted, it is stored and redrawn and the
 // focus moves on; refused, the "Fehler" box shows the message, the focus is
-// back in the field with its text selected, and nothing is stored or drawn.
+// back in the field with its text selected, and nothing is stored or drawn;
+// leaving again is refused again.
 TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
   const std::string zeichen = "\renthält unzulässige Zeichen!";
   const Verlassen faelle[] = {
@@ -147,17 +149,12 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
       {Feld::E_f1, "0", Weg::mausdruck, "E_f1", true,
        "Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\r"
        "f1   muss   positiv und ungleich Null sein!",
-       "0.00000"},
+       "0.00000",
+       "Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\r"
+       "f1   muss   positiv und ungleich Null sein!"},
   };
-  for (const Verlassen& fall : faelle) {
-    SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + fall.text);
-    fokus_auf(fall.feld);
-    ui.tippen(fall.text);
-    const auto vorher = parameter(z);
-    const int laeufe_vorher = laeufe();
-    const std::size_t boxen = ui.boxen.size();
-    bool druck_durch = false;
-    switch (fall.weg) {
+  const auto verlassen = [this](Weg weg) {
+    switch (weg) {
       case Weg::tab:
         ui.tab();
         break;
@@ -168,9 +165,19 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
         ui.enter();
         break;
       case Weg::mausdruck:
-        druck_durch = form.mausdruck(Feld::E_r1);
-        break;
+        return form.mausdruck(Feld::E_r1);
     }
+    return false;
+  };
+  for (const Verlassen& fall : faelle) {
+    SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + fall.text);
+    fokus_auf(fall.feld);
+    ui.tippen(fall.text);
+    const auto vorher = parameter(z);
+    const int laeufe_vorher = laeufe();
+    const std::size_t boxen = ui.boxen.size();
+    const int bilder = ui.bilder;
+    const bool druck_durch = verlassen(fall.weg);
     ok();
     EXPECT_EQ(name(ui.fokusziel), fall.ziel);
     const bool abgelehnt = !fall.meldung.empty();
@@ -179,6 +186,7 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
       EXPECT_EQ(ui.boxen.back(), (Box{Boxart::eingabefehler, "Fehler", fall.meldung}));
       EXPECT_EQ(parameter(z), vorher);
       EXPECT_EQ(laeufe(), laeufe_vorher);
+      EXPECT_EQ(ui.bilder, bilder);
       EXPECT_FALSE(druck_durch);
       EXPECT_EQ(ui.text(fall.feld), fall.feldtext_danach);
     } else {
@@ -190,6 +198,18 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
     const bool feld_markiert =
         ui.markiert.has_value() && Bedienelement{*ui.markiert} == ui.fokusziel;
     EXPECT_EQ(feld_markiert, fall.ziel_markiert);
+    if (!abgelehnt) continue;
+
+    EXPECT_FALSE(verlassen(fall.weg));
+    ok();
+    ASSERT_EQ(ui.boxen.size(), boxen + 2);
+    EXPECT_EQ(ui.boxen.back().text,
+              fall.meldung_danach.empty() ? fall.meldung : fall.meldung_danach);
+    EXPECT_EQ(name(ui.fokusziel), fall.ziel);
+    EXPECT_EQ(ui.markiert, fall.feld);
+    EXPECT_EQ(ui.text(fall.feld), fall.feldtext_danach);
+    EXPECT_EQ(parameter(z), vorher);
+    EXPECT_EQ(laeufe(), laeufe_vorher);
   }
 }
 
@@ -256,6 +276,11 @@ TEST_P(Formulartest, AusgangswahlZeichnetNurBeiEinerAenderung) {
   form.item_gewaehlt(4);
   EXPECT_EQ(vollendet(), 3);
   EXPECT_EQ(ui.item, 4);
+
+  // The selected item takes the radio group's place in the focus order.
+  fokus_auf(Feld::E_c);
+  ui.tab();
+  EXPECT_EQ(name(ui.fokusziel), "RG_Ua_Wahl_4");
 }
 
 // Up and Left go to the previous item, Down and Right to the next, in the
@@ -359,6 +384,7 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
   ok();
   EXPECT_EQ(ui.boxen.size(), 2u);
   EXPECT_EQ(name(ui.fokusziel), "E_r3");
+  EXPECT_EQ(ui.markiert, Feld::E_r3);
   ui.tippen("5");
   ui.tab();
   ok();
@@ -369,21 +395,43 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
 
 // A click into the focused field while it holds a refused text gives one
 // message: the click ends after the refused move forward, with the focus in
-// the field and its text selected.
+// the field and its text selected, in the zero case of f1 the canonical
+// "0.00000". The repaired text is then taken over without another message.
 TEST_P(Formulartest, KlickInEinFeldMitUnzulaessigemTextMeldetEinmal) {
-  ui.klicken(Feld::E_f1);
-  ui.tippen("0");
-  const int vorher = laeufe();
-  ui.klicken(Feld::E_f1);
-  ok();
-  ASSERT_EQ(ui.boxen.size(), 1u);
-  EXPECT_EQ(ui.boxen[0].text,
-            "Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\r"
-            "f1   muss   positiv und ungleich Null sein!");
-  EXPECT_EQ(name(ui.fokusziel), "E_f1");
-  EXPECT_EQ(ui.markiert, Feld::E_f1);
-  EXPECT_EQ(ui.text(Feld::E_f1), "0.00000");
-  EXPECT_EQ(laeufe(), vorher);
+  struct Fall {
+    Feld feld;
+    const char* eingabe;
+    std::string meldung;
+    const char* feldtext_danach;
+  };
+  const Fall faelle[] = {
+      {Feld::E_c, "12 V", "Ihre Eingabe   12 V\renthält unzulässige Zeichen!", "12 V"},
+      {Feld::E_f1, "0",
+       "Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\r"
+       "f1   muss   positiv und ungleich Null sein!",
+       "0.00000"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(feld_name(fall.feld));
+    ui.klicken(fall.feld);
+    ui.tippen(fall.eingabe);
+    const int vorher = laeufe();
+    const std::size_t boxen = ui.boxen.size();
+    ui.klicken(fall.feld);
+    ok();
+    ASSERT_EQ(ui.boxen.size(), boxen + 1);
+    EXPECT_EQ(ui.boxen.back().text, fall.meldung);
+    EXPECT_EQ(name(ui.fokusziel), feld_name(fall.feld));
+    EXPECT_EQ(ui.markiert, fall.feld);
+    EXPECT_EQ(ui.text(fall.feld), fall.feldtext_danach);
+    EXPECT_EQ(laeufe(), vorher);
+
+    ui.tippen("1");
+    ui.tab();
+    ok();
+    EXPECT_EQ(ui.boxen.size(), boxen + 1);
+    EXPECT_EQ(laeufe(), vorher + 1);
+  }
 }
 
 // A click into a field whose redraw faults leaves the focus in that field
@@ -402,7 +450,10 @@ TEST_P(Formulartest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
   ui.klicken(Feld::E_r3);
   ok();
   ASSERT_EQ(ui.boxen.size(), 3u);
-  for (const Box& box : ui.boxen) EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
+  for (const Box& box : ui.boxen) {
+    EXPECT_EQ(box.titel, programmtitel());
+    EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
+  }
   EXPECT_EQ(name(ui.fokusziel), "E_r3");
   EXPECT_EQ(ui.markiert, Feld::E_r3);
   EXPECT_EQ(z.R1, 0.0L);

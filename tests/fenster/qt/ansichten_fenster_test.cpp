@@ -1,11 +1,14 @@
 // The output view and the frequency-response view on the real window: what
 // the buttons add to the picture, what a redraw removes, and the curves'
-// pixels at the rows computed here from the state.
+// pixels at the rows of the plots' scales, which the views' own tests pin
+// down.
 
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
+#include "fenster/ansichten/frequenzgang.h"
+#include "fenster/ansichten/zeitplot.h"
 #include "form_testhilfe.h"
 
 namespace {
@@ -32,7 +35,7 @@ class Ansichtentest : public Formtest {
 
 TEST_F(Ansichtentest, EingangskurveGelbAusgangskurveGruenNachUaAnzeigen) {
   const QImage vorher = bild();
-  auto zeile = [this](long double u) { return zeit_zeile(u, z()); };
+  auto zeile = [this](long double u) { return zeit_y(u, z().Umin, z().Umax); };
   EXPECT_EQ(treffer(vorher, z().ue_t, zeile, clYellow), 41);
   EXPECT_LT(treffer(vorher, z().ua_t, zeile, clLime), 3);
 
@@ -72,9 +75,9 @@ TEST_F(Ansichtentest, UaAnzeigenZweimalGibtDasselbeBild) {
 TEST_F(Ansichtentest, FrequenzgangKurvenInAquaUndUaAnzeigenKommtHinzu) {
   frequenzgang();
   const QImage fg = bild();
-  auto yg = [this](long double g) { return gain_zeile(g, z()); };
+  auto yg = [this](long double g) { return verstaerkung_y(g, z().Gmax); };
   EXPECT_EQ(treffer(fg, z().G_f, yg, clAqua), 42);
-  EXPECT_EQ(treffer(fg, z().Phi_f, phase_zeile, clAqua), 42);
+  EXPECT_EQ(treffer(fg, z().Phi_f, phasen_y, clAqua), 42);
 
   // The output view adds its box and curve and leaves the frequency view alone.
   ua_anzeigen();
@@ -83,7 +86,7 @@ TEST_F(Ansichtentest, FrequenzgangKurvenInAquaUndUaAnzeigenKommtHinzu) {
   const QRect tabelle(240, 170, 341, 131);
   EXPECT_TRUE(beide.copy(plots) == fg.copy(plots));
   EXPECT_TRUE(beide.copy(tabelle) == fg.copy(tabelle));
-  auto zeile = [this](long double u) { return zeit_zeile(u, z()); };
+  auto zeile = [this](long double u) { return zeit_y(u, z().Umin, z().Umax); };
   EXPECT_EQ(treffer(beide, z().ua_t, zeile, clLime), 41);
 }
 

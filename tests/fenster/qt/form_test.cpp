@@ -158,57 +158,37 @@ TEST_F(Formtest, KlickInEinFeldUebernimmtUndMarkiertEs) {
   EXPECT_TRUE(ganz_markiert(feld(Feld::EA2)));
 }
 
-// A click into the focused field while it holds a refused text: the move
-// forward is refused with the field's message, and the click ends there, so
-// one click gives one message. The field keeps the focus with its whole text
-// selected; in the zero case of f1 the text is the canonical "0.00000".
+// A click into the focused field reaches the form's click handling: its one
+// message shows as a "Fehler" box, and the field keeps the focus with the
+// canonical text the form wrote, selected.
 TEST_F(Formtest, KlickInEinFeldMitUnzulaessigemTextMeldetEinmal) {
-  struct Fall {
-    Feld feld;
-    const char* eingabe;
-    QString meldung;
-    const char* feldtext_danach;
-  };
-  const Fall faelle[] = {
-      {Feld::E_c, "12 V", u8("Ihre Eingabe   12 V\nenthält unzulässige Zeichen!"), "12 V"},
-      {Feld::E_f1, "0",
-       u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
-          "f1   muss   positiv und ungleich Null sein!"),
-       "0.00000"},
-  };
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(feld_name(fall.feld));
-    klick(feld(fall.feld));
-    tippen(u8(fall.eingabe));
-    const int laeufe = form->zeichenlaeufe_begonnen();
-    Boxbeantworter antwort;
-    klick(feld(fall.feld));
-    ASSERT_EQ(antwort.boxen().size(), 1u);
-    EXPECT_EQ(antwort.boxen()[0].titel, u8("Fehler"));
-    EXPECT_EQ(antwort.boxen()[0].text, fall.meldung);
-    EXPECT_EQ(fokus(), feld(fall.feld));
-    EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
-    EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
-    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
-    tippen(u8("1"));
-    taste(Qt::Key_Tab);
-    EXPECT_EQ(antwort.boxen().size(), 1u);
-  }
+  klick(feld(Feld::E_f1));
+  tippen(u8("0"));
+  Boxbeantworter antwort;
+  klick(feld(Feld::E_f1));
+  ASSERT_EQ(antwort.boxen().size(), 1u);
+  EXPECT_EQ(antwort.boxen()[0].titel, u8("Fehler"));
+  EXPECT_EQ(antwort.boxen()[0].text,
+            u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
+               "f1   muss   positiv und ungleich Null sein!"));
+  EXPECT_EQ(fokus(), feld(Feld::E_f1));
+  EXPECT_EQ(feld(Feld::E_f1)->text(), u8("0.00000"));
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_f1)));
 }
 
 enum class Weg { tab, shift_tab, enter, mausdruck };
 
-struct Ablehnung {
-  Feld feld;
-  const char* eingabe;
-  Weg weg;
-  QString meldung;
-  const char* feldtext_danach;
-  // The message of the second attempt, where the refusal changed the text.
-  QString meldung_danach = {};
-};
-
+// Each way of leaving a field reaches the form's take-over, and its refusal
+// reaches the window: the "Fehler" box with a plain "OK", the focus back in
+// the field with the text the form left there, selected.
 TEST_F(Formtest, AbgelehnteEingabeMeldetUndHaeltDenFokus) {
+  struct Ablehnung {
+    Feld feld;
+    const char* eingabe;
+    Weg weg;
+    QString meldung;
+    const char* feldtext_danach;
+  };
   const Ablehnung faelle[] = {
       {Feld::EA1, "12 V", Weg::tab, u8("Ihre Eingabe   12 V\nenthält unzulässige Zeichen!"),
        "12 V"},
@@ -221,48 +201,38 @@ TEST_F(Formtest, AbgelehnteEingabeMeldetUndHaeltDenFokus) {
       {Feld::E_f1, "0", Weg::mausdruck,
        u8("Ihre Eingabe für die Grundfrequenz   0   ist nicht zulässig!\n"
           "f1   muss   positiv und ungleich Null sein!"),
-       "0.00000",
-       u8("Ihre Eingabe für die Grundfrequenz   0.00000   ist nicht zulässig!\n"
-          "f1   muss   positiv und ungleich Null sein!")},
+       "0.00000"},
   };
   for (const Ablehnung& fall : faelle) {
     SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + fall.eingabe);
     fokus_auf(fall.feld);
     tippen(u8(fall.eingabe));
     const auto vorher = parameter(form->zustand());
-    const int laeufe = form->zeichenlaeufe_begonnen();
-    const QImage bild = form->bild();
     Boxbeantworter antwort;
-    // Each leave is refused again with the same message.
-    for (int versuch = 0; versuch < 2; ++versuch) {
-      switch (fall.weg) {
-        case Weg::tab:
-          taste(Qt::Key_Tab);
-          break;
-        case Weg::shift_tab:
-          taste(Qt::Key_Backtab, Qt::ShiftModifier);
-          break;
-        case Weg::enter:
-          taste(Qt::Key_Return);
-          break;
-        case Weg::mausdruck:
-          klick(feld(Feld::E_r1));
-          break;
-      }
-      ASSERT_EQ(antwort.boxen().size(), static_cast<std::size_t>(versuch + 1));
-      const GeseheneBox& box = antwort.boxen().back();
-      EXPECT_EQ(box.titel, u8("Fehler"));
-      EXPECT_EQ(box.symbol, QMessageBox::Critical);
-      EXPECT_EQ(box.knoepfe, QStringList{u8("OK")});
-      EXPECT_EQ(box.text, versuch == 1 && !fall.meldung_danach.isEmpty() ? fall.meldung_danach
-                                                                         : fall.meldung);
-      EXPECT_EQ(fokus(), feld(fall.feld));
-      EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
-      EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
+    switch (fall.weg) {
+      case Weg::tab:
+        taste(Qt::Key_Tab);
+        break;
+      case Weg::shift_tab:
+        taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      case Weg::enter:
+        taste(Qt::Key_Return);
+        break;
+      case Weg::mausdruck:
+        klick(feld(Feld::E_r1));
+        break;
     }
+    ASSERT_EQ(antwort.boxen().size(), 1u);
+    const GeseheneBox& box = antwort.boxen().back();
+    EXPECT_EQ(box.titel, u8("Fehler"));
+    EXPECT_EQ(box.symbol, QMessageBox::Critical);
+    EXPECT_EQ(box.knoepfe, QStringList{u8("OK")});
+    EXPECT_EQ(box.text, fall.meldung);
+    EXPECT_EQ(fokus(), feld(fall.feld));
+    EXPECT_EQ(feld(fall.feld)->text(), u8(fall.feldtext_danach));
+    EXPECT_TRUE(ganz_markiert(feld(fall.feld)));
     EXPECT_EQ(parameter(form->zustand()), vorher);
-    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
-    EXPECT_EQ(form->bild(), bild);
     // Clean up for the next case with an acceptable text.
     tippen(u8("1"));
     taste(Qt::Key_Tab);
@@ -350,25 +320,29 @@ TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
   EXPECT_EQ(form->zustand().farbe_ua, clLime);
 }
 
-TEST_F(Formtest, AusgangswahlZeichnetNurBeiEinerAenderung) {
+// A click on a radio button reaches the form's choice, and the form's caption
+// reaches "B_ua"; the chosen button takes the group's place in the widgets'
+// focus chain.
+TEST_F(Formtest, AusgangswahlErreichtDieFormUndDenKnopf) {
   const int vorher = form->zeichenlaeufe_vollendet();
   klick(element("RG_Ua_Wahl_4"));
-  // EA0 taken over on the press, then the new choice.
-  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 2);
   EXPECT_EQ(form->zustand().ua_wahl, 5);
+  EXPECT_TRUE(static_cast<QRadioButton*>(element("RG_Ua_Wahl_4"))->isChecked());
   EXPECT_EQ(static_cast<QPushButton*>(element("B_ua"))->text(), u8("U C  anzeigen"));
-
+  // A click on the checked button raises no choice.
+  const int gewaehlt = form->zeichenlaeufe_vollendet();
+  EXPECT_GT(gewaehlt, vorher);
   klick(element("RG_Ua_Wahl_4"));
-  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 2);
+  EXPECT_EQ(form->zeichenlaeufe_vollendet(), gewaehlt);
 
-  // The selected item takes the radio group's place in the focus order.
   fokus_auf(Feld::E_c);
   taste(Qt::Key_Tab);
   EXPECT_EQ(fokusname(), "RG_Ua_Wahl_4");
 }
 
-// The arrow keys follow the order of the items, not their places on the
-// screen: Down from "UA = U R3 " goes to "UA = U L ", Right to it too.
+// Each arrow key reaches the form as its direction, and the form's choice
+// reaches the radio buttons: the items' order, not their places on the
+// screen (Down from "UA = U R3 " goes to "UA = U L ").
 TEST_F(Formtest, PfeiltastenInDerAusgangswahlFolgenDerReihenfolge) {
   element("RG_Ua_Wahl_2")->setFocus(Qt::TabFocusReason);
   const std::pair<Qt::Key, const char*> schritte[] = {
@@ -378,12 +352,10 @@ TEST_F(Formtest, PfeiltastenInDerAusgangswahlFolgenDerReihenfolge) {
   };
   for (const auto& [taste_, ziel] : schritte) {
     SCOPED_TRACE(ziel);
-    const int vorher = form->zeichenlaeufe_vollendet();
     taste(taste_);
     EXPECT_EQ(fokusname(), ziel);
     EXPECT_TRUE(static_cast<QRadioButton*>(element(ziel))->isChecked());
     EXPECT_EQ(form->zustand().ua_wahl, QString(ziel).back().digitValue() + 1);
-    EXPECT_EQ(form->zeichenlaeufe_vollendet(), vorher + 1);
   }
 }
 
@@ -404,7 +376,11 @@ TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
   EXPECT_FALSE(farbe_im_bereich(form->bild(), ausgang, clLime));
 }
 
-TEST_F(Formtest, GleitkommafehlerBeendetDenHandlerUndDasNaechsteEreignisLaeuft) {
+// A fault in the redraw reaches the window as the program's box with a plain
+// "OK", the focus the form gave reaches the widgets (after Tab the next
+// field; after a press on a button that faults too, a click into a field
+// gives that field), each with its text selected, and the next event runs.
+TEST_F(Formtest, GleitkommafehlerZeigtDieBoxUndDasNaechsteEreignisLaeuft) {
   Boxbeantworter antwort;
   fokus_auf(Feld::E_r1);
   tippen(u8("0"));
@@ -413,59 +389,27 @@ TEST_F(Formtest, GleitkommafehlerBeendetDenHandlerUndDasNaechsteEreignisLaeuft) 
 
   fokus_auf(Feld::E_r3);
   tippen(u8("0"));
-  const int vollendet = form->zeichenlaeufe_vollendet();
   taste(Qt::Key_Tab);
   ASSERT_EQ(antwort.boxen().size(), 1u);
   EXPECT_EQ(antwort.boxen()[0].titel, TForm1::programmtitel());
   EXPECT_EQ(antwort.boxen()[0].text, u8("Ungültige Gleitkommaoperation."));
   EXPECT_EQ(antwort.boxen()[0].symbol, QMessageBox::Critical);
   EXPECT_EQ(antwort.boxen()[0].knoepfe, QStringList{u8("OK")});
-  // The value was stored before the redraw failed; the focus went on.
-  EXPECT_EQ(form->zustand().R1, 0.0L);
   EXPECT_EQ(form->zustand().R3, 0.0L);
-  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet);
   EXPECT_EQ(fokusname(), "E_l");
+  EXPECT_TRUE(ganz_markiert(feld(Feld::E_l)));
 
-  // Back to E_r3: leaving E_l redraws and faults again, the next event still runs.
-  taste(Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_EQ(antwort.boxen().size(), 2u);
-  EXPECT_EQ(fokusname(), "E_r3");
-  EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
-  tippen(u8("5"));
-  taste(Qt::Key_Tab);
-  EXPECT_EQ(antwort.boxen().size(), 2u);
-  EXPECT_EQ(form->zustand().R3, 5.0L);
-  EXPECT_EQ(form->zeichenlaeufe_vollendet(), vollendet + 1);
-}
-
-// The repair of a fault goes where the user clicked: after the click into
-// E_r3 faults, E_r3 has the focus with its text selected, not E_l.
-TEST_F(Formtest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
-  Boxbeantworter antwort;
-  fokus_auf(Feld::E_r1);
-  tippen(u8("0"));
-  taste(Qt::Key_Tab);
-  fokus_auf(Feld::E_r3);
-  tippen(u8("0"));
-  taste(Qt::Key_Tab);
-  ASSERT_EQ(antwort.boxen().size(), 1u);
   klick(element("B_ua"));
   ASSERT_EQ(antwort.boxen().size(), 2u);
   klick(feld(Feld::E_r3));
   ASSERT_EQ(antwort.boxen().size(), 3u);
-  for (const GeseheneBox& box : antwort.boxen()) {
-    EXPECT_EQ(box.titel, TForm1::programmtitel());
-    EXPECT_EQ(box.text, u8("Ungültige Gleitkommaoperation."));
-  }
   EXPECT_EQ(fokusname(), "E_r3");
   EXPECT_TRUE(ganz_markiert(feld(Feld::E_r3)));
-  EXPECT_EQ(form->zustand().R3, 0.0L);
 
   tippen(u8("1e10"));
   taste(Qt::Key_Tab);
   EXPECT_EQ(antwort.boxen().size(), 3u);
   EXPECT_EQ(form->zustand().R3, 1e10L);
-  EXPECT_EQ(form->zustand().L, Schaltungszustand{}.L);  // L keeps its start value
 }
 
 TEST_F(Formtest, AktivierungLaeuftNurEinmal) {

@@ -11,14 +11,15 @@
 #include <QRadioButton>
 #include <random>
 
-#include "form_testhilfe.h"
 #include "fenster/formular/bedienmodell.h"
+#include "form_testhilfe.h"
 
 namespace {
 
 using bedienmodell::Erwartung;
 
-class ZufallsBedienung : public Formtest {
+// The seed is the parameter.
+class ZufallsBedienung : public Formtest, public ::testing::WithParamInterface<unsigned> {
  protected:
   void SetUp() override {
     Formtest::SetUp();
@@ -172,20 +173,11 @@ class ZufallsBedienung : public Formtest {
   bool konsistent = true;
 };
 
-TEST_F(ZufallsBedienung, Saat1) {
-  durchlauf(1, 300);
+TEST_P(ZufallsBedienung, Durchlauf) {
+  durchlauf(GetParam(), 300);
 }
-TEST_F(ZufallsBedienung, Saat2) {
-  durchlauf(2, 300);
-}
-TEST_F(ZufallsBedienung, Saat3) {
-  durchlauf(3, 300);
-}
-TEST_F(ZufallsBedienung, Saat4) {
-  durchlauf(4, 300);
-}
-TEST_F(ZufallsBedienung, Saat5) {
-  durchlauf(5, 300);
-}
+
+INSTANTIATE_TEST_SUITE_P(Saaten, ZufallsBedienung, ::testing::Values(1u, 2u, 3u, 4u, 5u),
+                         [](const auto& info) { return "Saat" + std::to_string(info.param); });
 
 }  // namespace
