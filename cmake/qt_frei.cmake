@@ -1,8 +1,9 @@
 # Layering of the build: what decides behaviour or pixels must not depend on
 # Qt, so that the same code serves every front-end. qt_frei(ZIEL) stops the
-# configuration when a source or header in the target's folder includes a Qt
-# header, or when the target links a Qt library directly or through another
-# library of this project.
+# configuration when a source, header or .inc file in the target's folder
+# includes a Qt header, or when the target links a Qt library directly or
+# through another library of this project. Which folders of the project a
+# folder may include from is checked by schichten.cmake.
 
 function(_qt_frei_bibliotheken ziel ergebnis)
   set(gesehen "")
@@ -34,7 +35,7 @@ endfunction()
 
 function(qt_frei ziel)
   get_target_property(ordner ${ziel} SOURCE_DIR)
-  file(GLOB dateien ${ordner}/*.h ${ordner}/*.cpp)
+  file(GLOB dateien ${ordner}/*.h ${ordner}/*.cpp ${ordner}/*.inc)
   foreach(datei ${dateien})
     file(STRINGS ${datei} treffer REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
     if(treffer)

@@ -10,8 +10,10 @@
 // (x1, y1) to (x2 - 1, y2 - 1), outline with the pen, inside with the brush
 // unless the brush is clear; TextOut places the text by its top-left corner,
 // fills its cells only under a solid brush and advances the current position
-// by the text width. The views only draw through this interface; one
-// implementation paints into the window's backing image, one records.
+// by the text width. The views only draw through this interface. The
+// rasteriser implements it with a pixel buffer that every front-end shows
+// (the Qt window through a thin canvas around it); the recording canvas keeps
+// the calls for the tests.
 enum class Stiftstil { psSolid, psDot };
 enum class Pinselstil { bsSolid, bsClear };
 enum class Schriftabstand { fpDefault, fpFixed };

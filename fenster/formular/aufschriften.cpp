@@ -1,7 +1,9 @@
 #include "fenster/formular/aufschriften.h"
 
+// OBERWELLE_VERSION is the major and minor version of the project, set by the
+// build.
 std::string programmtitel() {
-  return "OBERWELLE        VERSION 1.0        DEZEMBER 2026";
+  return "OBERWELLE        VERSION " OBERWELLE_VERSION "        DEZEMBER 2026";
 }
 
 namespace {

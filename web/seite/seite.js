@@ -1,7 +1,7 @@
 // The page of the browser edition. It builds the form's controls from the
 // control table that the core hands over, shows what the core writes, and
 // reports every action of the user to the core, which decides everything:
-// the page moves no focus, takes no field over and runs no handler itself.
+// the page decides no focus move, takes no field over and runs no handler itself.
 'use strict';
 
 (function () {
