@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "analyse/erw80_intern.h"
+
 namespace {
 
+using erw80_intern::entpacken;
+using erw80_intern::Entpackt;
+using erw80_intern::teilen_128_durch_64;
 using u128 = Wort128;
 __extension__ typedef __int128 i128;
 using std::int64_t;
 using std::uint64_t;
-
-constexpr int BIAS = 16383;
 
 // A nonnegative integer of up to KAPAZITAET 64-bit words, least significant
 // first, on the stack. The largest one needed is 5^10000 shifted by a few words
@@ -101,24 +104,11 @@ bool schieben_rechts(Gross& g, int64_t bits) {
   return rest;
 }
 
-// 128 by 64 bits for a quotient known to fit in 64 bits.
-uint64_t teilen_128(uint64_t hoch, uint64_t tief, uint64_t d, uint64_t& r) {
-#if defined(__x86_64__)
-  uint64_t q;
-  __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(tief), "d"(hoch), "rm"(d));
-  return q;
-#else
-  const u128 n = (static_cast<u128>(hoch) << 64) | tief;
-  const uint64_t q = static_cast<uint64_t>(n / d);
-  r = static_cast<uint64_t>(n - static_cast<u128>(q) * d);
-  return q;
-#endif
-}
-
 // g := floor(g / d); returns the remainder.
 uint64_t teilen_klein(Gross& g, uint64_t d) {
   uint64_t r = 0;
-  for (int i = g.n - 1; i >= 0; --i) g.w[i] = teilen_128(r, g.w[i], d, r);
+  for (int i = g.n - 1; i >= 0; --i)
+    g.w[i] = teilen_128_durch_64(static_cast<u128>(r) << 64 | g.w[i], d, r);
   kuerzen(g);
   return r;
 }
@@ -127,7 +117,7 @@ uint64_t teilen_klein(Gross& g, uint64_t d) {
 // Returns whether the remainder is nonzero. The cost is the number of
 // quotient words times the words of v, small here since every quotient
 // needed has only a few words.
-bool teilen(Gross& u, Gross& v, Gross& q) {
+bool gross_teilen(Gross& u, Gross& v, Gross& q) {
   if (v.n == 1) {
     q = u;
     return teilen_klein(q, v.w[0]) != 0;
@@ -156,7 +146,7 @@ bool teilen(Gross& u, Gross& v, Gross& q) {
       rhat_gross = (r >> 64) != 0;
       rhat = static_cast<uint64_t>(r);
     } else {
-      qhat = teilen_128(u.w[j + n], u.w[j + n - 1], v1, rhat);
+      qhat = teilen_128_durch_64(static_cast<u128>(u.w[j + n]) << 64 | u.w[j + n - 1], v1, rhat);
     }
     while (!rhat_gross &&
            static_cast<u128>(qhat) * v2 > ((static_cast<u128>(rhat) << 64) | u.w[j + n - 2])) {
@@ -197,43 +187,30 @@ bool teilen(Gross& u, Gross& v, Gross& q) {
   return false;
 }
 
-// A finite nonzero value as m * 2^k with the significand's top bit set.
-struct Zahl {
-  uint64_t m;
-  int64_t k;
-};
-
-Zahl zerlegen(Erw80 a) {
-  const int e = a.vz_exponent & 0x7FFF;
-  if (e != 0) return {a.mantisse, static_cast<int64_t>(e) - BIAS - 63};
-  const int n = __builtin_clzll(a.mantisse);
-  return {a.mantisse << n, static_cast<int64_t>(1) - BIAS - 63 - n};
-}
-
-// floor(value * 10^p) and whether a nonzero fraction was dropped, for value = m * 2^k.
-bool ganzteil_mal_zehnerpotenz(Zahl z, int64_t p, Gross& q) {
+// floor(value * 10^p) and whether a nonzero fraction was dropped, for value = m * 2^(e - 63).
+bool ganzteil_mal_zehnerpotenz(Entpackt z, int64_t p, Gross& q) {
   if (p >= 0) {
     setzen(q, z.m);
     mal_fuenf_hoch(q, p);
-    const int64_t zweier = z.k + p;
+    const int64_t zweier = z.e - 63 + p;
     if (zweier >= 0) {
       schieben_links(q, zweier);
       return false;
     }
     return schieben_rechts(q, -zweier);
   }
-  // value * 10^p = m * 2^(k + p) / 5^-p
+  // value * 10^p = m * 2^(e - 63 + p) / 5^-p
   Gross zaehler, nenner;
   setzen(nenner, 1);
   mal_fuenf_hoch(nenner, -p);
-  const int64_t zweier = z.k + p;
+  const int64_t zweier = z.e - 63 + p;
   setzen(zaehler, z.m);
   if (zweier >= 0) {
     schieben_links(zaehler, zweier);
   } else {
     schieben_links(nenner, -zweier);
   }
-  return teilen(zaehler, nenner, q);
+  return gross_teilen(zaehler, nenner, q);
 }
 
 // The decimal digits of g (destroyed).
@@ -270,10 +247,10 @@ bool ziffern_aufrunden(std::string& ziffern) {
 Dezimalziffern dezimalziffern80(Erw80 x, int n) {
   n = std::clamp(n, 1, 100);
   if (ist_null80(x)) return {std::string(n, '0'), 0};
-  const Zahl z = zerlegen(x);
-  // floor(log2(value)) = k + 63; the decimal exponent is floor(that * log10 2)
-  // or one more. 0x4d10...fbcc is log10(2) * 2^64.
-  const i128 e2 = z.k + 63;
+  const Entpackt z = entpacken(x);
+  // floor(log2(value)) = e; the decimal exponent is floor(that * log10 2) or
+  // one more. 0x4d10...fbcc is log10(2) * 2^64.
+  const i128 e2 = z.e;
   const int x0 = static_cast<int>((e2 * static_cast<i128>(0x4D104D427DE7FBCCULL)) >> 64);
   // floor(value * 10^(n - x0)) has n + 1 digits when the exponent is x0 and
   // n + 2 when it is x0 + 1.
@@ -302,25 +279,25 @@ Erw80 zehnerskalierung80(Erw80 v, std::int64_t s) {
   constexpr int64_t GRENZE = 10000;
   if (s > GRENZE) return negativ ? negation80(ERW80_UNENDLICH) : ERW80_UNENDLICH;
   if (s < -GRENZE) return {0, static_cast<std::uint16_t>(negativ ? 0x8000 : 0)};
-  const Zahl z = zerlegen(v);
+  const Entpackt z = entpacken(v);
   Gross q;
   if (s >= 0) {
-    // m * 5^s * 2^(k + s): the leading 128 bits and whether anything below is nonzero.
+    // m * 5^s * 2^(e - 63 + s): the leading 128 bits and whether anything below is nonzero.
     setzen(q, z.m);
     mal_fuenf_hoch(q, s);
     const int64_t weg = std::max(0, bitlaenge(q) - 128);
     const bool rest = schieben_rechts(q, weg);
     const u128 sig = (static_cast<u128>(q.n > 1 ? q.w[1] : 0) << 64) | q.w[0];
-    return erw80_runden(negativ, z.k + s + weg, sig, rest);
+    return erw80_runden(negativ, z.e - 63 + s + weg, sig, rest);
   }
-  // m * 2^(k + s) / 5^-s: a quotient of at least 67 bits and its remainder.
+  // m * 2^(e - 63 + s) / 5^-s: a quotient of at least 67 bits and its remainder.
   Gross zaehler, nenner;
   setzen(nenner, 1);
   mal_fuenf_hoch(nenner, -s);
   const int64_t t = bitlaenge(nenner) + 3;
   setzen(zaehler, z.m);
   schieben_links(zaehler, t);
-  const bool rest = teilen(zaehler, nenner, q);
+  const bool rest = gross_teilen(zaehler, nenner, q);
   const u128 sig = (static_cast<u128>(q.n > 1 ? q.w[1] : 0) << 64) | q.w[0];
-  return erw80_runden(negativ, z.k + s - t, sig, rest);
+  return erw80_runden(negativ, z.e - 63 + s - t, sig, rest);
 }

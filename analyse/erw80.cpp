@@ -5,17 +5,17 @@
 #include <cstring>
 #include <utility>
 
+#include "analyse/erw80_intern.h"
+
 namespace {
 
+using namespace erw80_intern;
 using u128 = Wort128;
 using std::int64_t;
 using std::uint16_t;
 using std::uint64_t;
 
-constexpr int BIAS = 16383;
-constexpr int EXP_MAX = 0x7FFF;
-constexpr uint64_t EINS = 1ULL << 63;        // the integer bit
-constexpr uint64_t RUHIG = 1ULL << 62;       // the quiet bit of a NaN
+constexpr uint64_t EINS = GANZZAHLBIT;       // the integer bit; in a low word, one half
 constexpr uint64_t UEBER_HALB = 3ULL << 62;  // low word meaning "more than a half"
 constexpr uint16_t VZ = 0x8000;
 
@@ -24,11 +24,6 @@ int exponent_von(Erw80 a) {
 }
 uint16_t vz_von(Erw80 a) {
   return a.vz_exponent & VZ;
-}
-
-int fuehrende_nullen(u128 x) {  // x != 0
-  const uint64_t hoch = static_cast<uint64_t>(x >> 64);
-  return hoch ? __builtin_clzll(hoch) : 64 + __builtin_clzll(static_cast<uint64_t>(x));
 }
 
 // A finite nonzero operand whose exponent is in the normal range and whose
@@ -75,35 +70,6 @@ Erw80 packen(uint16_t vz, int64_t e, u128 sig) {
   return {m, static_cast<uint16_t>(vz | e)};
 }
 
-// A finite nonzero operand as a normalised significand (bit 63 set) and an
-// exponent that may lie below 1 for subnormals: value = m * 2^(e - BIAS - 63).
-struct Zahl {
-  uint64_t m;
-  int e;
-};
-
-Zahl entpacken(Erw80 a) {
-  if (exponent_von(a) != 0) return {a.mantisse, exponent_von(a)};
-  const int n = __builtin_clzll(a.mantisse);
-  return {a.mantisse << n, 1 - n};
-}
-
-Erw80 ruhig(Erw80 a) {
-  return {a.mantisse | RUHIG, a.vz_exponent};
-}
-
-// x87 rules for NaN operands: a quiet NaN wins over a signalling one, of two
-// of the same kind the larger significand wins (the positive one when the
-// significands are equal), and the result is always quiet.
-Erw80 nan_ergebnis(Erw80 a, Erw80 b) {
-  const bool na = ist_nan80(a), nb = ist_nan80(b);
-  if (!(na && nb)) return ruhig(na ? a : b);
-  const bool qa = a.mantisse & RUHIG, qb = b.mantisse & RUHIG;
-  if (qa != qb) return qa ? a : b;
-  if (a.mantisse != b.mantisse) return ruhig(a.mantisse > b.mantisse ? a : b);
-  return ruhig(vorzeichen80(a) ? b : a);
-}
-
 // Sum of two finite nonzero values given as sign, exponent and normalised
 // significand. The larger magnitude comes first; both significands sit at bit
 // 126 of a 128-bit word, so 63 bits below the rounding point keep the sum
@@ -147,8 +113,8 @@ Erw80 summe_sonderfall(Erw80 a, Erw80 b) {
     return {0, static_cast<uint16_t>(vz_von(a) & vz_von(b))};  // -0 only from -0 + -0
   }
   if (ist_null80(b)) return a;
-  const Zahl x = entpacken(a), y = entpacken(b);
-  return summe_kern(vz_von(a), x.e, x.m, vz_von(b), y.e, y.m);
+  const Entpackt x = entpacken(a), y = entpacken(b);
+  return summe_kern(vz_von(a), x.e + BIAS, x.m, vz_von(b), y.e + BIAS, y.m);
 }
 
 Erw80 produkt_kern(uint16_t vz, int ea, uint64_t ma, int eb, uint64_t mb) {
@@ -167,19 +133,8 @@ Erw80 produkt_sonderfall(Erw80 a, Erw80 b) {
     return {EINS, static_cast<uint16_t>(vz | EXP_MAX)};
   }
   if (ist_null80(a) || ist_null80(b)) return {0, vz};
-  const Zahl x = entpacken(a), y = entpacken(b);
-  return produkt_kern(vz, x.e, x.m, y.e, y.m);
-}
-
-// 128 by 64 bits, for a quotient known to fit in 64 bits.
-void teilen(u128 n, uint64_t d, uint64_t& q, uint64_t& r) {
-#if defined(__x86_64__)
-  const uint64_t hoch = static_cast<uint64_t>(n >> 64), tief = static_cast<uint64_t>(n);
-  __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(tief), "d"(hoch), "rm"(d));
-#else
-  q = static_cast<uint64_t>(n / d);
-  r = static_cast<uint64_t>(n - static_cast<u128>(q) * d);
-#endif
+  const Entpackt x = entpacken(a), y = entpacken(b);
+  return produkt_kern(vz, x.e + BIAS, x.m, y.e + BIAS, y.m);
 }
 
 // The remainder r of a division by d as the low word of a significand: only
@@ -200,8 +155,8 @@ Erw80 quotient_kern(uint16_t vz, int ea, uint64_t ma, int eb, uint64_t mb) {
     n <<= 1;
     --e;
   }
-  uint64_t q, r;
-  teilen(n, mb, q, r);
+  uint64_t r;
+  const uint64_t q = teilen_128_durch_64(n, mb, r);
   return packen(vz, e, (static_cast<u128>(q) << 64) | rest_als_tiefwort(r, mb));
 }
 
@@ -219,11 +174,11 @@ Erw80 quotient_sonderfall(Erw80 a, Erw80 b) {
     return {EINS, static_cast<uint16_t>(vz | EXP_MAX)};
   }
   if (ist_null80(a)) return {0, vz};
-  const Zahl x = entpacken(a), y = entpacken(b);
-  return quotient_kern(vz, x.e, x.m, y.e, y.m);
+  const Entpackt x = entpacken(a), y = entpacken(b);
+  return quotient_kern(vz, x.e + BIAS, x.m, y.e + BIAS, y.m);
 }
 
-u128 quadrat(uint64_t s) {
+u128 ganzzahlquadrat(uint64_t s) {
   return static_cast<u128>(s) * s;
 }
 
@@ -238,13 +193,13 @@ double als_double(u128 x) {
 uint64_t ganzzahlwurzel(u128 n) {
   const double w = std::sqrt(als_double(n));
   uint64_t s = w >= 0x1p64 ? ~0ULL : static_cast<uint64_t>(w);
-  const u128 q = quadrat(s);
+  const u128 q = ganzzahlquadrat(s);
   const double korrektur = q <= n ? als_double(n - q) / (2.0 * static_cast<double>(s))
                                   : -als_double(q - n) / (2.0 * static_cast<double>(s));
   const int64_t k = static_cast<int64_t>(korrektur);
   s = (k > 0 && s > ~0ULL - static_cast<uint64_t>(k)) ? ~0ULL : s + static_cast<uint64_t>(k);
-  while (quadrat(s) > n) --s;
-  while (s != ~0ULL && quadrat(s + 1) <= n) ++s;
+  while (ganzzahlquadrat(s) > n) --s;
+  while (s != ~0ULL && ganzzahlquadrat(s + 1) <= n) ++s;
   return s;
 }
 
@@ -256,7 +211,7 @@ Erw80 wurzel_kern(int e, uint64_t m) {
   const int t = e - BIAS;
   const u128 n = static_cast<u128>(m) << (63 + (t & 1));
   const uint64_t s = ganzzahlwurzel(n);
-  const u128 r = n - quadrat(s);
+  const u128 r = n - ganzzahlquadrat(s);
   const uint64_t tief = r == 0 ? 0 : (r > s ? UEBER_HALB : 1);
   return packen(0, (t >> 1) + BIAS, (static_cast<u128>(s) << 64) | tief);
 }
@@ -270,8 +225,8 @@ struct Ganzteil {
 };
 
 Ganzteil ganzteil(Erw80 a) {
-  const Zahl z = entpacken(a);
-  const int t = z.e - BIAS;  // value = m * 2^(t - 63)
+  const Entpackt z = entpacken(a);
+  const int t = z.e;  // value = m * 2^(t - 63)
   if (t >= 63) return {t >= 64 + 63 ? ~u128(0) : static_cast<u128>(z.m) << (t - 63), 0, false};
   if (t < -1) return {0, 0, true};
   const int schub = 63 - t;  // 1..64 bits below the unit
@@ -294,8 +249,8 @@ constexpr uint64_t DOUBLE_UNENDLICH = 0x7FF0000000000000ULL;
 
 // The bits of a finite nonzero magnitude as a double: 53 significant bits, or
 // fewer on the double's subnormal grid (2^-1074), rounded once to nearest even.
-uint64_t double_betrag(Zahl z) {
-  const int t = z.e - BIAS;  // value = m * 2^(t - 63)
+uint64_t double_betrag(Entpackt z) {
+  const int t = z.e;  // value = m * 2^(t - 63)
   if (t > 1023) return DOUBLE_UNENDLICH;
   const int behalten = t >= -1022 ? 53 : 53 - (-1022 - t);
   if (behalten < 0) return 0;
@@ -364,8 +319,8 @@ Erw80 wurzel80(Erw80 a) {
   if (ist_null80(a)) return a;  // sqrt(-0) = -0
   if (vorzeichen80(a)) return ERW80_STANDARD_NAN;
   if (ist_unendlich80(a)) return a;
-  const Zahl z = entpacken(a);
-  return wurzel_kern(z.e, z.m);
+  const Entpackt z = entpacken(a);
+  return wurzel_kern(z.e + BIAS, z.m);
 }
 
 bool gleich80(Erw80 a, Erw80 b) {
@@ -422,7 +377,7 @@ Erw80 erw80_aus_double(double d) {
     // Infinity, or a NaN whose fraction moves up under the integer bit; a
     // signalling NaN is made quiet as the x87 load does.
     const uint64_t m = EINS | (bruch << 11);
-    return {bruch ? (m | RUHIG) : m, static_cast<uint16_t>(vz | EXP_MAX)};
+    return {bruch ? (m | RUHIGBIT) : m, static_cast<uint16_t>(vz | EXP_MAX)};
   }
   if (e == 0) {
     if (bruch == 0) return {0, vz};
@@ -457,7 +412,7 @@ Erw80 erw80_aus_binaer128(Wort128 bits) {
   if ((vz_exp & EXP_MAX) == EXP_MAX) {
     const uint64_t m = EINS | static_cast<uint64_t>(bruch >> BRUCH_UNTERSCHIED);
     // A NaN whose payload lies only in the dropped bits stays a NaN.
-    return {bruch && m == EINS ? (EINS | RUHIG) : m, vz_exp};
+    return {bruch && m == EINS ? (EINS | RUHIGBIT) : m, vz_exp};
   }
   // Exponent and fraction together form one integer whose increment by a
   // carry moves into the exponent, from subnormal to normal and from the

@@ -5,18 +5,15 @@
 #include <cstdint>
 #include <utility>
 
+#include "analyse/erw80_intern.h"
+
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using namespace erw80_intern;
+using u128 = Wort128;
 using u64 = std::uint64_t;
 
 #include "analyse/erw80_trig_tabellen.inc"
-
-constexpr int BIAS = 16383;
-constexpr unsigned EXP_MAX = 0x7fff;
-constexpr u64 GANZZAHLBIT = 1ull << 63;
-constexpr u64 RUHIGBIT = 1ull << 62;
-constexpr Erw80 STANDARD_NAN{0xC000000000000000ull, 0xffff};
 
 constexpr u128 woerter(u64 hoch, u64 tief) {
   return static_cast<u128>(hoch) << 64 | tief;
@@ -26,9 +23,6 @@ constexpr u64 hoch(u128 a) {
 }
 constexpr u64 tief(u128 a) {
   return static_cast<u64>(a);
-}
-constexpr int fuehrende_nullen(u128 a) {
-  return hoch(a) ? std::countl_zero(hoch(a)) : 64 + std::countl_zero(tief(a));
 }
 
 // The full 128-bit product of two words. WebAssembly has no such multiply and
@@ -131,7 +125,7 @@ Lang normalisiert(u128 m, int e) {
 }
 
 // The square of m 2^(e - 128), e <= 0, as a fraction with 128 bits after the point.
-u128 quadrat(const Lang& r) {
+u128 quadrat_als_bruch(const Lang& r) {
   const int schieben = -2 * r.e;
   return schieben >= 128 ? 0 : mal_hoch(r.m, r.m) >> schieben;
 }
@@ -164,39 +158,6 @@ Erw80 runden(const Lang& w, bool negativ) {
 // A fraction with 126 bits after the point (below 4), rounded.
 Erw80 fest_runden(u128 q, bool negativ) {
   return runden(normalisiert(q, 2), negativ);
-}
-
-enum class Art { Null, Endlich, Unendlich, NaN, Ungueltig };
-
-// A finite value is m 2^(e - 63) with bit 63 of m set, subnormals included.
-struct Zahl {
-  Art art;
-  bool negativ;
-  u64 m;
-  int e;
-};
-
-Zahl zerlegen(Erw80 x) {
-  const bool negativ = x.vz_exponent >> 15;
-  const unsigned biased = x.vz_exponent & EXP_MAX;
-  const u64 m = x.mantisse;
-  const bool ganz = m & GANZZAHLBIT;
-  if (biased == EXP_MAX) {
-    if (!ganz) return {Art::Ungueltig, negativ, m, 0};
-    return {m == GANZZAHLBIT ? Art::Unendlich : Art::NaN, negativ, m, 0};
-  }
-  if (biased == 0) {
-    if (m == 0) return {Art::Null, negativ, 0, 0};
-    // Subnormals (and pseudo-denormals, whose integer bit is set) count units of 2^-16445.
-    const int n = std::countl_zero(m);
-    return {Art::Endlich, negativ, m << n, 1 - BIAS - n};
-  }
-  if (!ganz) return {Art::Ungueltig, negativ, m, 0};  // unnormal
-  return {Art::Endlich, negativ, m, static_cast<int>(biased) - BIAS};
-}
-
-Erw80 ruhig(Erw80 nan) {
-  return {nan.mantisse | RUHIGBIT, nan.vz_exponent};
 }
 
 // ---------------------------------------------------------------- sine
@@ -260,14 +221,14 @@ Rest reduzieren(u64 m, int e) {
 // sin r and cos r for 0 <= r <= pi/4 by their Taylor series, whose remainders
 // stay below 2^-129 with terms up to r^31 and r^30.
 Lang sinus_kern(const Lang& r) {
-  const u128 z = quadrat(r);
+  const u128 z = quadrat_als_bruch(r);
   // sin r = r (1 - z (1/3! - z (1/5! - ...))), the inner sums from 1/21! on below 2^-64.
   const u128 u = mal_hoch(z, horner_fallend(z, SIN_KOEFF, 9));
   return normalisiert(r.m - mal_hoch(r.m, u), r.e);
 }
 
 Lang kosinus_kern(const Lang& r) {
-  const u128 z = quadrat(r);
+  const u128 z = quadrat_als_bruch(r);
   // cos r = 1 - z (1/2! - z (1/4! - ...)) >= 0.7, the inner sums from 1/22! on below 2^-64.
   const u128 v = mal_hoch(z, horner_fallend(z, COS_KOEFF, 10));
   if (v == 0) return {static_cast<u128>(1) << 127, 1};  // 1 - v rounds to 1
@@ -288,8 +249,16 @@ unsigned stuetzstelle(u64 ma, u64 mb, int s) {
 // d1 with its top bit set and rest < d; rest becomes the new remainder. The
 // estimate from the two leading words is corrected with d0 until exact.
 u64 quotientenwort(u128& rest, u64 naechstes, u64 d1, u64 d0) {
-  u64 q = hoch(rest) >= d1 ? ~0ull : static_cast<u64>(rest / d1);
-  u128 r = rest - mal(q, d1);
+  u64 q;
+  u128 r;
+  if (hoch(rest) >= d1) {
+    q = ~0ull;
+    r = rest - mal(q, d1);
+  } else {
+    u64 r64;
+    q = teilen_128_durch_64(rest, d1, r64);
+    r = r64;
+  }
   while (hoch(r) == 0 && mal(q, d0) > woerter(tief(r), naechstes)) {
     --q;
     r += d1;
@@ -307,7 +276,7 @@ u128 quotient(u128 n, u128 d) {
 }
 
 // The quotient of two positive integers as a Lang.
-Lang teilen(u128 zaehler, u128 nenner) {
+Lang teilen_lang(u128 zaehler, u128 nenner) {
   const int nz = fuehrende_nullen(zaehler), nn = fuehrende_nullen(nenner);
   return normalisiert(quotient(zaehler << nz, nenner << nn), nn - nz + 1);
 }
@@ -315,7 +284,7 @@ Lang teilen(u128 zaehler, u128 nenner) {
 // atan d for 0 <= d <= 2^-7 (1 + 2^-24): d (1 - z (1/3 - z (1/5 - ...))) with
 // z = d^2; the terms stop at d^17/17, the remainder below 2^-130 of d.
 Lang atan_kern(const Lang& d) {
-  const u128 z = quadrat(d);
+  const u128 z = quadrat_als_bruch(d);
   const u128 w = mal_hoch(z, horner_klein(z, ATAN_KOEFF, 4));
   return normalisiert(d.m - mal_hoch(d.m, w), d.e);
 }
@@ -326,20 +295,11 @@ u128 fest(const Lang& w, int nach) {
   return schieben >= 128 ? 0 : w.m >> schieben;
 }
 
-Erw80 nan_waehlen(Erw80 y, const Zahl& a, Erw80 x, const Zahl& b) {
-  if (a.art != Art::NaN) return ruhig(x);
-  if (b.art != Art::NaN) return ruhig(y);
-  const bool ry = y.mantisse & RUHIGBIT, rx = x.mantisse & RUHIGBIT;
-  if (ry != rx) return ruhig(ry ? y : x);
-  if (y.mantisse != x.mantisse) return ruhig(y.mantisse > x.mantisse ? y : x);
-  return ruhig(a.negativ ? x : y);
-}
-
 // atan(a/b) for finite a, b > 0, in the quadrant of (b, a) flipped to x < 0
 // when links is set. With t = min/max <= 1 and the nearest table point c = j/64,
 // atan t = atan c + atan d with d = (t - c) / (1 + t c), |d| <= 2^-7; numerator
 // and denominator of d are exact integers of at most 80 bits.
-Erw80 atan_positiv(Zahl a, Zahl b, bool links, bool negativ) {
+Erw80 atan_positiv(Entpackt a, Entpackt b, bool links, bool negativ) {
   const bool getauscht = a.e > b.e || (a.e == b.e && a.m > b.m);
   if (getauscht) std::swap(a, b);
   const int s = b.e - a.e;
@@ -347,14 +307,14 @@ Erw80 atan_positiv(Zahl a, Zahl b, bool links, bool negativ) {
   Lang d;
   bool d_negativ = false;
   if (j == 0) {
-    d = teilen(a.m, b.m);
+    d = teilen_lang(a.m, b.m);
     d.e -= s;
   } else {
     const u128 ma = a.m, mb = static_cast<u128>(b.m) << s;
     const u128 zaehler_plus = 64 * ma, zaehler_minus = j * mb;
     d_negativ = zaehler_minus > zaehler_plus;
     const u128 zaehler = d_negativ ? zaehler_minus - zaehler_plus : zaehler_plus - zaehler_minus;
-    d = zaehler == 0 ? Lang{0, 0} : teilen(zaehler, 64 * mb + j * ma);
+    d = zaehler == 0 ? Lang{0, 0} : teilen_lang(zaehler, 64 * mb + j * ma);
   }
   const Lang atan_d = d.m == 0 ? d : atan_kern(d);
 
@@ -376,7 +336,7 @@ Erw80 atan_positiv(Zahl a, Zahl b, bool links, bool negativ) {
 }  // namespace
 
 Erw80 sinus80(Erw80 x) {
-  const Zahl z = zerlegen(x);
+  const Entpackt z = entpacken(x);
   switch (z.art) {
     case Art::Null:
       return x;
@@ -384,7 +344,7 @@ Erw80 sinus80(Erw80 x) {
       return ruhig(x);
     case Art::Unendlich:
     case Art::Ungueltig:
-      return STANDARD_NAN;
+      return ERW80_STANDARD_NAN;
     case Art::Endlich:
       break;
   }
@@ -402,9 +362,9 @@ Erw80 sinus80(Erw80 x) {
 }
 
 Erw80 atan2_80(Erw80 y, Erw80 x) {
-  const Zahl a = zerlegen(y), b = zerlegen(x);
-  if (a.art == Art::Ungueltig || b.art == Art::Ungueltig) return STANDARD_NAN;
-  if (a.art == Art::NaN || b.art == Art::NaN) return nan_waehlen(y, a, x, b);
+  const Entpackt a = entpacken(y), b = entpacken(x);
+  if (a.art == Art::Ungueltig || b.art == Art::Ungueltig) return ERW80_STANDARD_NAN;
+  if (a.art == Art::NaN || b.art == Art::NaN) return nan_ergebnis(y, x);
   const bool negativ = a.negativ;
   const Erw80 null{0, static_cast<std::uint16_t>(negativ ? 0x8000 : 0)};
   const Lang pi{PI, 2}, pi_halbe{PI, 1}, pi_viertel{PI, 0};

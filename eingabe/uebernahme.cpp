@@ -126,8 +126,9 @@ void speichern(Feld feld, long double wert, Schaltungszustand& z) {
 
 }  // namespace
 
-Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& feldtext, Schaltungszustand& z) {
-  const std::string text = kommas_ersetzen(feldtext);
+Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& eingabetext,
+                                    Schaltungszustand& z) {
+  const std::string text = kommas_ersetzen(eingabetext);
   Leseergebnis gelesen;
   try {
     gelesen = zahl_lesen(text);

@@ -20,7 +20,8 @@ struct Uebernahmeergebnis {
 // stores it into the field's parameter of z. Nothing is stored when refused.
 // The message of a refusal quotes the text; one longer than 80 characters or
 // 4 lines only up to there, followed by "…".
-Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& feldtext, Schaltungszustand& z);
+Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& eingabetext,
+                                    Schaltungszustand& z);
 
 // The message of the "Fehler" box when a text pasted or dropped into a field
 // would make its text longer than the front-end's field can hold: `laenge`

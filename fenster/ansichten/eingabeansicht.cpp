@@ -21,7 +21,7 @@ constexpr std::array<Feld, 5> phasenfelder{Feld::EA0, Feld::EP1, Feld::EP2, Feld
 
 // A field shows its number after one blank. (Appending to the blank rather
 // than prepending it keeps GCC 12 from a false -Wrestrict alarm.)
-std::string feldtext(const std::string& zahl) {
+std::string zahl_im_feld(const std::string& zahl) {
   std::string text = " ";
   text += zahl;
   return text;
@@ -40,17 +40,17 @@ void spannungsfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder
   const Farbe inaktiv = felder.inaktiv_farbe();
   for (int i = 0; i <= 4; ++i) {
     const Feld feld = amplitudenfelder[i];
-    felder.feld_text(feld, feldtext(zahl_e6_oder_f5(z.A[i])));
+    felder.feld_text(feld, zahl_im_feld(zahl_e6_oder_f5(z.A[i])));
     felder.feld_farbe(feld, z.A[i] != 0 ? clWhite : inaktiv);
     if (i >= 1 && z.A[i] == 0) felder.feld_farbe(phasenfelder[i], inaktiv);
   }
   for (int i = 1; i <= 4; ++i) {
     const Feld feld = phasenfelder[i];
     if (z.Phi[i] == 0 || z.A[i] == 0) {
-      felder.feld_text(feld, feldtext(zahl_f5(z.Phi[i])));
+      felder.feld_text(feld, zahl_im_feld(zahl_f5(z.Phi[i])));
       felder.feld_farbe(feld, inaktiv);
     } else {
-      felder.feld_text(feld, feldtext(zahl_e6(z.Phi[i])));
+      felder.feld_text(feld, zahl_im_feld(zahl_e6(z.Phi[i])));
       felder.feld_farbe(feld, clWhite);
     }
   }
@@ -59,13 +59,13 @@ void spannungsfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder
 // Frequency and components, texts only. E_w1 shows 2 pi f1 computed here, not
 // the stored w1, so both fields always show the same frequency.
 void bauteilfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
-  felder.feld_text(Feld::E_f1, feldtext(zahl_e6(z.f1)));
-  felder.feld_text(Feld::E_w1, feldtext(zahl_e6(produkt_roh(z.f1, ZWEI_PI))));
-  felder.feld_text(Feld::E_r1, feldtext(zahl_e6(z.R1)));
-  felder.feld_text(Feld::E_r2, feldtext(zahl_e6(z.R2)));
-  felder.feld_text(Feld::E_r3, feldtext(zahl_e6(z.R3)));
-  felder.feld_text(Feld::E_l, feldtext(zahl_e6(z.L)));
-  felder.feld_text(Feld::E_c, feldtext(zahl_e6(z.C)));
+  felder.feld_text(Feld::E_f1, zahl_im_feld(zahl_e6(z.f1)));
+  felder.feld_text(Feld::E_w1, zahl_im_feld(zahl_e6(produkt_roh(z.f1, ZWEI_PI))));
+  felder.feld_text(Feld::E_r1, zahl_im_feld(zahl_e6(z.R1)));
+  felder.feld_text(Feld::E_r2, zahl_im_feld(zahl_e6(z.R2)));
+  felder.feld_text(Feld::E_r3, zahl_im_feld(zahl_e6(z.R3)));
+  felder.feld_text(Feld::E_l, zahl_im_feld(zahl_e6(z.L)));
+  felder.feld_text(Feld::E_c, zahl_im_feld(zahl_e6(z.C)));
 }
 
 // Font and pen for the summary; the font colour is the text colour that the

@@ -6,7 +6,7 @@ namespace {
 // the drawing state. For `hervorhebung`, a is the element number of the arrow
 // that follows (1 = R1, 2 = R2, 3 = R3, 4 = L, 5 = C); for `stiftbreite`, a is
 // the width.
-enum class Schritt {
+enum class Schrittart {
   stift_text,     // pen colour farbe_text, pen width 2 (font colour untouched)
   eingangsfarbe,  // pen width 1; pen and font colour farbe_ue
   normalfarbe,    // pen and font colour farbe_text, pen width 2
@@ -21,12 +21,12 @@ enum class Schritt {
 };
 
 struct Zeichenschritt {
-  Schritt schritt;
+  Schrittart art;
   int a = 0, b = 0, c = 0, d = 0;
   const char* text = "";
 };
 
-using S = Schritt;
+using S = Schrittart;
 
 // The network from the source on the left to R3 on the right: R1 and L in
 // series on the top line, R3 and the branch of R2 and C from the node to the
@@ -102,7 +102,7 @@ constexpr Zeichenschritt schritte[] = {
 };
 
 void schritt_ausfuehren(Leinwand& l, const Schaltungszustand& z, const Zeichenschritt& s) {
-  switch (s.schritt) {
+  switch (s.art) {
     case S::stift_text:
       l.Pen.Color = z.farbe_text;
       l.Pen.Width = 2;
