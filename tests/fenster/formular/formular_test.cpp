@@ -176,7 +176,7 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
     const bool abgelehnt = !fall.meldung.empty();
     if (abgelehnt) {
       ASSERT_EQ(ui.boxen.size(), boxen + 1);
-      EXPECT_EQ(ui.boxen.back(), (Box{Boxart::eingabefehler, "Fehler", fall.meldung}));
+      EXPECT_EQ(ui.boxen.back(), (Meldefenster{Meldeart::eingabefehler, "Fehler", fall.meldung}));
       EXPECT_EQ(parameter(z), vorher);
       EXPECT_EQ(laeufe(), laeufe_vorher);
       EXPECT_FALSE(druck_durch);
@@ -312,14 +312,14 @@ TEST_P(Formulartest, FokusverlustAnEinenDirektenDruck) {
   fokus_auf(Feld::EA2);
   ui.tippen("5");
   ui.fokusziel = Knopf::Button1;
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   EXPECT_EQ(z.A[2], 5.0L);
   EXPECT_EQ(vollendet(), 2);
 
   fokus_auf(Feld::EA2);
   ui.tippen("abc");
   ui.fokusziel = Knopf::Button1;
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   ok();
   EXPECT_EQ(ui.boxen.size(), 1u);
   EXPECT_EQ(name(ui.fokusziel), "EA2");
@@ -341,8 +341,8 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
   ui.tab();
   ok();
   ASSERT_EQ(ui.boxen.size(), 1u);
-  EXPECT_EQ(ui.boxen[0],
-            (Box{Boxart::gleitkommafehler, programmtitel(), "Ungültige Gleitkommaoperation."}));
+  EXPECT_EQ(ui.boxen[0], (Meldefenster{Meldeart::gleitkommafehler, programmtitel(),
+                                       "Ungültige Gleitkommaoperation."}));
   EXPECT_EQ(z.R1, 0.0L);
   EXPECT_EQ(z.R3, 0.0L);
   EXPECT_EQ(vollendet(), vorher);
@@ -402,7 +402,7 @@ TEST_P(Formulartest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
   ui.klicken(Feld::E_r3);
   ok();
   ASSERT_EQ(ui.boxen.size(), 3u);
-  for (const Box& box : ui.boxen) EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
+  for (const Meldefenster& box : ui.boxen) EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
   EXPECT_EQ(name(ui.fokusziel), "E_r3");
   EXPECT_EQ(ui.markiert, Feld::E_r3);
   EXPECT_EQ(z.R1, 0.0L);
@@ -437,7 +437,7 @@ TEST(Boxfolge, WaehrendEineBoxOffenIstZaehltKeinEreignis) {
   ui.enter();
   form.click_focus(Feld::EA2);
   form.knopf_gedrueckt(Knopf::Binvertier);
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   EXPECT_FALSE(form.mausdruck(Knopf::Bende));
   EXPECT_EQ(ui.protokoll, std::vector<std::string>{});
   ui.item = 0;
