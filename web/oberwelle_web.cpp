@@ -4,6 +4,7 @@
 // exported functions below; the form answers through Seitenoberflaeche.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 struct Programm {
   Schaltungszustand zustand;
-  Rasterleinwand leinwand;
+  Rasterleinwand leinwand{fenstergroesse.breite, fenstergroesse.hoehe};
   Seitenoberflaeche seite;
   Formular formular{zustand, leinwand, seite};
 
@@ -96,15 +97,28 @@ EMSCRIPTEN_KEEPALIVE void ow_item_gewaehlt(int index) {
   if (Formular* f = formular()) f->item_gewaehlt(index);
 }
 
-// 0 up, 1 down, 2 left, 3 right.
+// The number of a Pfeil, as the control table's "pfeiltasten" gives it.
 EMSCRIPTEN_KEEPALIVE void ow_pfeiltaste(int pfeil) {
   if (Formular* f = formular(); f != nullptr && pfeil >= 0 && pfeil <= 3)
     f->pfeiltaste(static_cast<Pfeil>(pfeil));
 }
 
-EMSCRIPTEN_KEEPALIVE void ow_fokus_verloren(int nummer) {
+// The field lost the focus to the control of number `neu` (-1: to none of them).
+EMSCRIPTEN_KEEPALIVE void ow_fokus_verloren(int nummer, int neu) {
   const std::optional<Feld> feld = feld_aus_nummer(nummer);
-  if (Formular* f = formular(); f != nullptr && feld) f->fokus_verloren(*feld);
+  if (Formular* f = formular(); f != nullptr && feld)
+    f->fokus_verloren(*feld, element_aus_nummer(neu));
+}
+
+// A paste or drop would make the field's text `laenge` characters long: 1
+// when the field may take it, 0 when the page must drop it; the form has then
+// shown the "Fehler" box.
+EMSCRIPTEN_KEEPALIVE int ow_einfuegen(int nummer, int laenge) {
+  const std::optional<Feld> feld = feld_aus_nummer(nummer);
+  if (laenge < 0 || passt_ins_feld(static_cast<std::size_t>(laenge))) return 1;
+  if (Formular* f = formular(); f != nullptr && feld)
+    f->einfuegung_abgelehnt(*feld, static_cast<std::size_t>(laenge));
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {

@@ -18,8 +18,8 @@ EM_JS(void, js_text_setzen, (const char* name, const char* text), {
 EM_JS(void, js_feldfarbe_setzen, (int nummer, int r, int g, int b), {
   Module.seite.feldfarbeSetzen(nummer, r, g, b);
 });
-EM_JS(char*, js_feldtext, (int nummer), {
-  return allocateUTF8(Module.seite.feldtext(nummer));
+EM_JS(char*, js_feldinhalt, (int nummer), {
+  return allocateUTF8(Module.seite.feldinhalt(nummer));
 });
 EM_JS(int, js_fokus, (), {
   return Module.seite.fokus();
@@ -67,13 +67,8 @@ void Seitenoberflaeche::label_text(Wertlabel label, const std::string& text) {
   js_text_setzen(kette(wertlabel_name(label)).c_str(), text.c_str());
 }
 
-Farbe Seitenoberflaeche::inaktiv_farbe() const {
-  // The page paints P_U in the face colour it has from the table.
-  return clBtnFace;
-}
-
-std::string Seitenoberflaeche::feldtext(Feld feld) const {
-  const std::unique_ptr<char, decltype(&std::free)> text(js_feldtext(element_nummer(feld)),
+std::string Seitenoberflaeche::feldinhalt(Feld feld) const {
+  const std::unique_ptr<char, decltype(&std::free)> text(js_feldinhalt(element_nummer(feld)),
                                                          &std::free);
   return text ? std::string(text.get()) : std::string();
 }
@@ -103,7 +98,7 @@ void Seitenoberflaeche::titel_setzen(const std::string& titel) {
 }
 
 // A page has no outer window to size or place: the form fills its area of
-// 1024 x 740 pixels wherever the browser shows it.
+// fenstergroesse wherever the browser shows it.
 void Seitenoberflaeche::aussengroesse_setzen(Groesse groesse) {
   aussengroesse_ = groesse;
 }
@@ -128,9 +123,10 @@ void Seitenoberflaeche::bild_zeigen() {
   js_bild_zeigen(bilddaten_, bildbreite_, bildhoehe_);
 }
 
-void Seitenoberflaeche::box_zeigen(const Box& box) {
+void Seitenoberflaeche::box_zeigen(const Meldefenster& meldung) {
   // The page cannot wait: it reports the answer later with ow_box_beantwortet.
-  js_box_zeigen(box.art == Boxart::gleitkommafehler ? 1 : 0, box.titel.c_str(), box.text.c_str());
+  js_box_zeigen(meldung.art == Meldeart::gleitkommafehler ? 1 : 0, meldung.titel.c_str(),
+                anzeigetext(meldung).c_str());
 }
 
 void Seitenoberflaeche::schliessen() {

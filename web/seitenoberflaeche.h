@@ -11,8 +11,7 @@ class Seitenoberflaeche : public Oberflaeche {
   void feld_text(Feld feld, const std::string& text) override;
   void feld_farbe(Feld feld, Farbe farbe) override;
   void label_text(Wertlabel label, const std::string& text) override;
-  Farbe inaktiv_farbe() const override;
-  std::string feldtext(Feld feld) const override;
+  std::string feldinhalt(Feld feld) const override;
   std::optional<Bedienelement> fokus() const override;
   void fokus_geben(const Bedienelement& ziel, Fokusart art) override;
   void text_markieren(Feld feld) override;
@@ -24,14 +23,14 @@ class Seitenoberflaeche : public Oberflaeche {
   std::optional<Groesse> bildschirmgroesse() const override;
   void lage_setzen(Fensterlage lage) override;
   void bild_zeigen() override;
-  void box_zeigen(const Box& box) override;
+  void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
 
   // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
   void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);
 
  private:
-  Groesse aussengroesse_{1024, 740};
+  Groesse aussengroesse_ = fenstergroesse;
   const unsigned char* bilddaten_ = nullptr;
   int bildbreite_ = 0;
   int bildhoehe_ = 0;

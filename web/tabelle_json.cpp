@@ -1,11 +1,14 @@
 #include "web/tabelle_json.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <map>
-#include <optional>
+#include <utility>
 
 #include "analyse/farbe.h"
 #include "fenster/formular/fokusreihe.h"
+#include "fenster/formular/formular.h"
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/formular/zugangsnamen.h"
 #include "web/elementnummer.h"
@@ -72,28 +75,22 @@ void zugang_json(Json& j, const Zugangstext& z) {
   j.feld("zugangsname", json_zitat(z.name)).feld("beschreibung", json_zitat(z.beschreibung));
 }
 
-// The control a row stands for, if it takes the focus.
-std::optional<Bedienelement> bedienelement_der_zeile(const Steuerzeile& z) {
-  if (z.feld) return *z.feld;
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
-    if (z.name == elementname(k)) return k;
-  return std::nullopt;
+// A control that takes the focus: its number, its place in the focus order
+// as a tab index counted from 1, and its accessible texts.
+void bedienelement_json(Json& j, const Bedienelement& e) {
+  j.feld("nummer", zahl(element_nummer(e))).feld("reihenplatz", zahl(reihenplatz(e) + 1));
+  zugang_json(j, zugangstext(e));
 }
 
 std::string zeile_json(const Steuerzeile& z, Schriftwahl schrift) {
-  static const char* const arten[] = {"panel", "label", "wertlabel",
-                                      "feld",  "knopf", "radiogruppe"};
   Json j = Json::objekt();
   j.feld("name", json_zitat(z.name))
-      .feld("art", json_zitat(arten[static_cast<int>(z.art)]))
+      .feld("art", json_zitat(steuerart_name(z.art)))
       .feld("eltern", json_zitat(z.eltern))
       .feld("kasten", kasten(z.links, z.oben, z.breite, z.hoehe))
-      .feld("text", json_zitat(z.text))
+      .feld("text", json_zitat(anfangstext(z)))
       .feld("schrift", schrift_json(schrift));
-  if (const std::optional<Bedienelement> e = bedienelement_der_zeile(z)) {
-    j.feld("nummer", zahl(element_nummer(*e)));
-    zugang_json(j, zugangstext(*e));
-  }
+  if (z.element) bedienelement_json(j, *z.element);
   if (z.art == Steuerart::Radiogruppe) zugang_json(j, zugangstext_ausgangswahl());
   return j.fertig();
 }
@@ -107,20 +104,35 @@ std::string items_json(const Steuerzeile& gruppe) {
     Json j = Json::objekt();
     j.feld("name", json_zitat(elementname(item)))
         .feld("text", json_zitat(ausgangsitem_texte.at(static_cast<std::size_t>(i))))
-        .feld("kasten", kasten(r.links, r.oben, r.breite, r.hoehe))
-        .feld("nummer", zahl(element_nummer(item)));
-    zugang_json(j, zugangstext(item));
+        .feld("kasten", kasten(r.links, r.oben, r.breite, r.hoehe));
+    bedienelement_json(j, item);
     liste.element(j.fertig());
   }
   return liste.fertig();
 }
 
-// The focus order by element numbers, the first item standing for the
-// selected one.
-std::string fokusreihe_json() {
-  Json liste = Json::liste();
-  for (const Bedienelement& e : fokusreihe(0)) liste.element(zahl(element_nummer(e)));
-  return liste.fertig();
+// The kinds of control by the names of Steuerart, each with the name the
+// rows carry, so that the page names no kind itself.
+std::string arten_json() {
+  static constexpr std::array<std::string_view, 6> enumnamen{"Panel", "Label", "Wertlabel",
+                                                             "Feld",  "Knopf", "Radiogruppe"};
+  Json j = Json::objekt();
+  for (Steuerart art : alle_steuerarten)
+    j.feld(enumnamen.at(static_cast<std::size_t>(art)), json_zitat(steuerart_name(art)));
+  return j.fertig();
+}
+
+// The browser's names of the arrow keys with the number ow_pfeiltaste takes.
+std::string pfeiltasten_json() {
+  static constexpr std::array<std::pair<std::string_view, Pfeil>, 4> tasten{{
+      {"ArrowUp", Pfeil::hoch},
+      {"ArrowDown", Pfeil::runter},
+      {"ArrowLeft", Pfeil::links},
+      {"ArrowRight", Pfeil::rechts},
+  }};
+  Json j = Json::objekt();
+  for (const auto& [name, pfeil] : tasten) j.feld(name, zahl(static_cast<int>(pfeil)));
+  return j.fertig();
 }
 
 std::string farbe_json(Farbe f) {
@@ -161,11 +173,18 @@ std::string steuertabelle_json() {
     if (z.art == Steuerart::Radiogruppe) items = items_json(z);
   }
   return Json::objekt()
+      .feld("titel", json_zitat(formname))
+      .feld("groesse", Json::liste()
+                           .element(zahl(fenstergroesse.breite))
+                           .element(zahl(fenstergroesse.hoehe))
+                           .fertig())
+      .feld("arten", arten_json())
       .feld("steuerelemente", zeilen.fertig())
       .feld("ausgangsitems", items)
-      .feld("fokusreihe", fokusreihe_json())
-      .feld("wertlabel_platzhalter", json_zitat(wertlabel_platzhalter))
+      .feld("startitem", zahl(startitem))
+      .feld("pfeiltasten", pfeiltasten_json())
+      .feld("feld_hoechstlaenge", zahl(static_cast<int>(feld_hoechstlaenge)))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
-      .feld("flaechenfarbe", farbe_json(clBtnFace))
+      .feld("flaechenfarbe", farbe_json(flaechenfarbe))
       .fertig();
 }

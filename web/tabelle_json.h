@@ -4,11 +4,14 @@
 #include <string_view>
 
 // The control table as JSON for the page, which lays out its controls from
-// it: per control its name, kind, container, box, caption at creation,
+// it: per control its name, kind, container, box, text at creation,
 // effective font (inherited from the containers where the row names none),
-// accessible name and description, and for a control that takes the focus
-// its element number. Also the focus order, the value-label placeholder, the
-// items of the output choice and the face colour of the panels.
+// and for a control that takes the focus its element number, its place in
+// the focus order (as a tab index) and its accessible name and description.
+// Also the window's caption at creation and size, the names of the kinds, the
+// items of the output choice and the one selected at creation, the numbers
+// of the arrow keys, the most characters a field holds, the window's font and
+// the face colour of the panels.
 std::string steuertabelle_json();
 
 // A JSON string of the text: quotes, backslashes and control characters

@@ -3,20 +3,20 @@
 #include <cassert>
 #include <utility>
 
-Ablauf::Ablauf(std::function<void(const Box&)> zeigen) : zeigen_(std::move(zeigen)) {}
+Ablauf::Ablauf(std::function<void(const Meldefenster&)> zeigen) : zeigen_(std::move(zeigen)) {}
 
-bool Ablauf::starten(Schritt schritt) {
+bool Ablauf::starten(Arbeitsgang gang) {
   if (laeuft_ || box_offen_) return false;
-  abarbeiten(std::move(schritt));
+  abarbeiten(std::move(gang));
   return true;
 }
 
-void Ablauf::box(Box box, Schritt danach) {
+void Ablauf::box(Meldefenster meldung, Arbeitsgang danach) {
   // A step ends with its box. Should a step ask for a second one, the first
   // stands, so that the user sees what went wrong first.
   assert(laeuft_ && !angefordert_);
   if (angefordert_) return;
-  angefordert_ = Anforderung{std::move(box), std::move(danach)};
+  angefordert_ = Anforderung{std::move(meldung), std::move(danach)};
 }
 
 void Ablauf::beantwortet() {
@@ -31,7 +31,7 @@ void Ablauf::beantwortet() {
   abarbeiten(std::exchange(danach_, nullptr));
 }
 
-void Ablauf::abarbeiten(Schritt schritt) {
+void Ablauf::abarbeiten(Arbeitsgang gang) {
   // Cleared however the loop is left, so that an exception out of a box
   // cannot leave the form ignoring every event for good.
   struct Laufzeichen {
@@ -39,16 +39,16 @@ void Ablauf::abarbeiten(Schritt schritt) {
     explicit Laufzeichen(bool& l) : laeuft(l) { laeuft = true; }
     ~Laufzeichen() { laeuft = false; }
   } zeichen(laeuft_);
-  while (schritt) {
-    schritt();
+  while (gang) {
+    gang();
     if (!angefordert_) break;
     Anforderung anforderung = std::move(*angefordert_);
     angefordert_.reset();
     danach_ = std::move(anforderung.danach);
     box_offen_ = true;
     beantwortet_ = false;
-    zeigen_(anforderung.box);
+    zeigen_(anforderung.meldung);
     if (!beantwortet_) break;
-    schritt = std::exchange(danach_, nullptr);
+    gang = std::exchange(danach_, nullptr);
   }
 }

@@ -7,7 +7,7 @@
 
 // Runs the form's handlers one at a time and puts a stop at every box.
 //
-// A handler runs as a step. A step that needs a box asks for it with box()
+// A handler runs as a step, an Arbeitsgang. A step that needs a box asks for it with box()
 // and returns at once; the box is shown after the step has returned, and the
 // step given with it runs once the box is answered. The answer may come
 // before the front-end's box_zeigen returns (a box with its own event loop)
@@ -16,18 +16,18 @@
 // is open no other step starts: the form ignores the event that brought it.
 class Ablauf {
  public:
-  using Schritt = std::function<void()>;
+  using Arbeitsgang = std::function<void()>;
 
-  explicit Ablauf(std::function<void(const Box&)> zeigen);
+  explicit Ablauf(std::function<void(const Meldefenster&)> zeigen);
 
   // Runs the step and whatever follows it up to the next box that the
   // front-end has not yet answered. Returns false, and runs nothing, while a
   // step runs or a box is open.
-  bool starten(Schritt schritt);
+  bool starten(Arbeitsgang gang);
 
   // Called by a running step, as its last action: show this box once the
   // step has returned, then run `danach` (which may be empty).
-  void box(Box box, Schritt danach);
+  void box(Meldefenster meldung, Arbeitsgang danach);
 
   // The front-end's answer to the open box; without an open box nothing.
   void beantwortet();
@@ -35,16 +35,16 @@ class Ablauf {
   bool box_offen() const { return box_offen_; }
 
  private:
-  void abarbeiten(Schritt schritt);
+  void abarbeiten(Arbeitsgang gang);
 
   struct Anforderung {
-    Box box;
-    Schritt danach;
+    Meldefenster meldung;
+    Arbeitsgang danach;
   };
 
-  std::function<void(const Box&)> zeigen_;
+  std::function<void(const Meldefenster&)> zeigen_;
   std::optional<Anforderung> angefordert_;
-  Schritt danach_;
+  Arbeitsgang danach_;
   bool laeuft_ = false;
   bool box_offen_ = false;
   bool beantwortet_ = false;

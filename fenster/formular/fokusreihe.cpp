@@ -18,18 +18,23 @@ std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item) {
   return reihe;
 }
 
+int reihenplatz(const Bedienelement& element) {
+  // The order with this item as the selected one: the item's place is that
+  // of whichever item is selected.
+  const auto* item = std::get_if<Ausgangsitem>(&element);
+  const std::array<Bedienelement, 21> reihe = fokusreihe(item != nullptr ? item->index : 0);
+  const auto stelle = std::find(reihe.begin(), reihe.end(), element);
+  // Every field, button and item stands in the order.
+  assert(stelle != reihe.end());
+  return static_cast<int>(stelle - reihe.begin());
+}
+
 Bedienelement fokusnachbar(const std::optional<Bedienelement>& aktuell, int gewaehltes_item,
                            Richtung richtung) {
   const std::array<Bedienelement, 21> reihe = fokusreihe(gewaehltes_item);
   const bool vorwaerts = richtung == Richtung::vorwaerts;
   if (!aktuell) return vorwaerts ? reihe.front() : reihe.back();
-  const Bedienelement platz = std::holds_alternative<Ausgangsitem>(*aktuell)
-                                  ? Bedienelement{Ausgangsitem{gewaehltes_item}}
-                                  : *aktuell;
-  const auto stelle = std::find(reihe.begin(), reihe.end(), platz);
-  // Every field and button stands in the order, and every item stands for the selected one.
-  assert(stelle != reihe.end());
-  const auto i = static_cast<std::size_t>(stelle - reihe.begin());
+  const auto i = static_cast<std::size_t>(reihenplatz(*aktuell));
   const std::size_t n = reihe.size();
   return reihe[vorwaerts ? (i + 1) % n : (i + n - 1) % n];
 }

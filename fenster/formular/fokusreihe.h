@@ -13,9 +13,13 @@ enum class Richtung { vorwaerts, rueckwaerts };
 // order), "Frequenzgang" and the output button.
 std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item);
 
+// The place of a control in the focus order, counted from 0. Any item of
+// the output choice stands in the place of the selected one.
+int reihenplatz(const Bedienelement& element);
+
 // The control that receives the focus when it moves on from `aktuell` in the
-// given direction, wrapping round at both ends. Any item of the output choice
-// stands in the place of the selected one. With the focus on no control,
+// given direction, wrapping round at both ends, from the reihenplatz of
+// `aktuell`. With the focus on no control,
 // forward starts at the first control and backward at the last.
 Bedienelement fokusnachbar(const std::optional<Bedienelement>& aktuell, int gewaehltes_item,
                            Richtung richtung);

@@ -12,18 +12,11 @@
 #include "fenster/ansichten/frequenzgang.h"
 #include "fenster/formular/aufschriften.h"
 
-namespace {
-
-// The window's outer size, system frame included.
-constexpr Groesse aussengroesse_fenster{1024, 740};
-
-}  // namespace
-
 Formular::Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& oberflaeche)
     : zustand_(zustand),
       leinwand_(leinwand),
       ui_(oberflaeche),
-      ablauf_([this](const Box& box) { ui_.box_zeigen(box); }) {
+      ablauf_([this](const Meldefenster& meldung) { ui_.box_zeigen(meldung); }) {
   // Until the activation sets the scheme the window shows its face colour.
   leinwand_.Refresh(fensterfarbe_);
 }
@@ -32,7 +25,7 @@ Formular::Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& 
 // Handlers and fault reporting
 
 bool Formular::ereignis(std::function<void()> handler) {
-  return ablauf_.starten(schritt(std::move(handler)));
+  return ablauf_.starten(arbeitsgang(std::move(handler)));
 }
 
 // One step of a handler. Whatever it drew is shown when it ends. A fault
@@ -41,7 +34,7 @@ bool Formular::ereignis(std::function<void()> handler) {
 // to follow a fault. Gleitkommafehler brings its German text; any other
 // exception is reported the same way rather than leaving the front-end's
 // event loop.
-Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
+Ablauf::Arbeitsgang Formular::arbeitsgang(std::function<void()> handler) {
   return [this, handler = std::move(handler)] {
     nach_fehler_ = nullptr;
     std::optional<std::string> fehlertext;
@@ -55,8 +48,9 @@ Ablauf::Schritt Formular::schritt(std::function<void()> handler) {
     if (bild_geaendert_) ui_.bild_zeigen();
     bild_geaendert_ = false;
     if (!fehlertext) return;
-    Ablauf::Schritt danach = nach_fehler_ ? schritt(std::move(nach_fehler_)) : nullptr;
-    ablauf_.box({Boxart::gleitkommafehler, programmtitel(), *fehlertext + "."}, std::move(danach));
+    Ablauf::Arbeitsgang danach = nach_fehler_ ? arbeitsgang(std::move(nach_fehler_)) : nullptr;
+    ablauf_.box({Meldeart::gleitkommafehler, programmtitel(), *fehlertext + "."},
+                std::move(danach));
   };
 }
 
@@ -78,12 +72,12 @@ void Formular::FormActivate() {
   // Every number text has "." as its decimal separator whatever the locale,
   // since the number texts take only digits from the C library; nothing
   // needs setting here.
-  ui_.aussengroesse_setzen(aussengroesse_fenster);
+  ui_.aussengroesse_setzen(fenstergroesse);
   lage_setzen();
   for (const auto& [aufschrift, text] : aktivierungsaufschriften())
     ui_.aufschrift_setzen(aufschrift, text);
   // Already selected at creation; selecting it raises no event.
-  gewaehlt_ = 2;
+  gewaehlt_ = startitem;
   ui_.item_waehlen(gewaehlt_);
   startwerte_setzen(zustand_);
   alles_zeichnen();
@@ -189,9 +183,17 @@ void Formular::pfeiltaste(Pfeil pfeil) {
   });
 }
 
-void Formular::fokus_verloren(Feld feld) {
+void Formular::fokus_verloren(Feld feld, const std::optional<Bedienelement>& neu) {
+  if (!neu || *neu == Bedienelement{feld}) return;
   ereignis([this, feld] {
     if (ext_exit(feld) == Uebernahme::angenommen) alles_zeichnen();
+  });
+}
+
+void Formular::einfuegung_abgelehnt(Feld, std::size_t laenge) {
+  ereignis([this, laenge] {
+    ablauf_.box({Meldeart::eingabefehler, "Fehler", meldung_zu_lang(laenge, feld_hoechstlaenge)},
+                nullptr);
   });
 }
 
@@ -290,11 +292,11 @@ Formular::Uebernahme Formular::ext_exit(Feld feld) {
 // with the "Fehler" box, after which the field has the focus with its whole
 // text selected; the handler ends with the box.
 Formular::Uebernahme Formular::eingabe_uebernehmen(Feld feld) {
-  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldtext(feld), zustand_);
+  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldinhalt(feld), zustand_);
   if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
   if (ergebnis.angenommen) return Uebernahme::angenommen;
-  ablauf_.box({Boxart::eingabefehler, "Fehler", ergebnis.meldung},
-              schritt([this, feld] { ins_feld(feld); }));
+  ablauf_.box({Meldeart::eingabefehler, "Fehler", ergebnis.meldung},
+              arbeitsgang([this, feld] { ins_feld(feld); }));
   return Uebernahme::abgelehnt;
 }
 

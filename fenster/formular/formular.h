@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -56,10 +57,19 @@ class Formular {
   // previous item, Down and Right the next, in the order of the items and
   // wrapping round; the chosen item takes the focus.
   void pfeiltaste(Pfeil pfeil);
-  // A field lost the focus to a mouse press that reached its control without
-  // passing mausdruck (a toolkit may replay the press that closed a popup).
-  // The field is taken over now; a refusal takes the focus back.
-  void fokus_verloren(Feld feld);
+  // A field lost the focus, and `neu` holds it now (nothing when the focus
+  // went to no control of the window: another window, a box, a menu). The
+  // field counts as left only when another control of the window took the
+  // focus: a press that reached its control without passing mausdruck (a
+  // toolkit may replay the press that closed a popup), or assistive software
+  // that moved the focus. It is taken over then; a refusal takes the focus
+  // back. Moves the form makes itself come while its handler runs and are
+  // ignored like any event then.
+  void fokus_verloren(Feld feld, const std::optional<Bedienelement>& neu);
+  // A paste or a drop into the field was refused, since with it the text
+  // would have had `laenge` characters (see passt_ins_feld): the "Fehler"
+  // box says so. Nothing is taken over; the field keeps its text.
+  void einfuegung_abgelehnt(Feld feld, std::size_t laenge);
   // The user closed the open box.
   void box_beantwortet();
 
@@ -82,7 +92,7 @@ class Formular {
   enum class Wechsel { erfolgt, verweigert };
 
   bool ereignis(std::function<void()> handler);
-  Ablauf::Schritt schritt(std::function<void()> handler);
+  Ablauf::Arbeitsgang arbeitsgang(std::function<void()> handler);
 
   // The handlers the events run, and the routines only they use.
   void FormActivate();
@@ -110,13 +120,13 @@ class Formular {
   Ablauf ablauf_;
   // What follows the fault box when the running handler faults; set by the
   // handler, cleared at the start of every step.
-  Ablauf::Schritt nach_fehler_;
+  Ablauf::Arbeitsgang nach_fehler_;
   // Set by whatever draws or changes the window colour; the end of the step
   // shows the picture.
   bool bild_geaendert_ = false;
   Farbe fensterfarbe_ = clBtnFace;
-  // The selected item of the output choice; the third at creation.
-  int gewaehlt_ = 2;
+  // The selected item of the output choice.
+  int gewaehlt_ = startitem;
   bool aktiviert_ = false;
   int zeichenlaeufe_begonnen_ = 0;
   int zeichenlaeufe_vollendet_ = 0;

@@ -5,7 +5,9 @@
 
 #include "fenster/ansichten/anzeigefelder.h"
 #include "fenster/formular/bedienelement.h"
+#include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/fensterlage.h"
+#include "fenster/formular/meldefenster.h"
 
 // Captions the form writes besides the value labels: the formula and phase
 // labels that the activation sets, and the output button's caption, which
@@ -15,25 +17,6 @@ enum class Aufschrift { Lu1, Lu2, Lu3, Lu8, Lu11, Lu14, Lu15, B_ua };
 // How a control receives the focus: from the keyboard or a focus move, or
 // from a mouse press. The toolkit draws a focus frame only for the first.
 enum class Fokusart { tastatur, maus };
-
-// The two modal boxes: the "Fehler" box that answers a refused entry, and the
-// fault box that reports a floating-point fault. Both carry the error symbol
-// and one "OK" button. The text of a refused entry separates its two lines
-// by a carriage return (character 13); the front-end shows it as a line break.
-enum class Boxart { eingabefehler, gleitkommafehler };
-
-struct Box {
-  Boxart art = Boxart::eingabefehler;
-  std::string titel;
-  std::string text;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-struct Groesse {
-  int breite = 0;
-  int hoehe = 0;
-  friend bool operator==(const Groesse&, const Groesse&) = default;
-};
 
 // What a front-end supplies to the form: its controls, the two boxes, the
 // window and a place to show the picture. The form decides everything and
@@ -47,7 +30,10 @@ struct Groesse {
 class Oberflaeche : public Anzeigefelder {
  public:
   // The text a field holds, as the user typed it (UTF-8).
-  virtual std::string feldtext(Feld feld) const = 0;
+  virtual std::string feldinhalt(Feld feld) const = 0;
+
+  // Fields of absent harmonics take the panels' face colour.
+  Farbe inaktiv_farbe() const override { return flaechenfarbe; }
 
   // The control that holds the keyboard focus in the window, if any.
   virtual std::optional<Bedienelement> fokus() const = 0;
@@ -71,10 +57,10 @@ class Oberflaeche : public Anzeigefelder {
   // a handler got before a fault); the window colour may have changed too.
   virtual void bild_zeigen() = 0;
 
-  // Shows a modal box. The front-end reports its answer with
-  // Formular::box_beantwortet, either before this call returns (a box with
-  // its own event loop) or later; until then the form ignores every event.
-  virtual void box_zeigen(const Box& box) = 0;
+  // Shows a modal box with its anzeigetext. The front-end reports its answer
+  // with Formular::box_beantwortet, either before this call returns (a box
+  // with its own event loop) or later; until then the form ignores every event.
+  virtual void box_zeigen(const Meldefenster& meldung) = 0;
 
   // Closes the window, which ends the program.
   virtual void schliessen() = 0;

@@ -20,7 +20,20 @@ Steuerzeile feldzeile(Feld feld) {
           .breite = p.breite,
           .hoehe = p.hoehe,
           .text = {},
-          .feld = feld};
+          .element = feld};
+}
+
+// A button of the bottom row, 22 pixels high at 677.
+Steuerzeile knopfzeile(Knopf knopf, int links, int breite, const char* text) {
+  return {.name = elementname(knopf),
+          .art = Steuerart::Knopf,
+          .eltern = {},
+          .links = links,
+          .oben = 677,
+          .breite = breite,
+          .hoehe = 22,
+          .text = text,
+          .element = knopf};
 }
 
 // A caption with a run of blanks in the middle, so that the run's length is
@@ -118,12 +131,15 @@ std::vector<Steuerzeile> tabelle_aufbauen() {
   t.push_back({"Panel9", Panel, {}, 0, 628, 224, 85, {}});
   t.push_back({"Label10", Label, "Panel9", 8, 3, 210, 20, "Wahl der Ausgangsspannung", ms_sans16});
   t.push_back({"RG_Ua_Wahl", Radiogruppe, "Panel9", 8, 23, 210, 60, {}, ms_sans13});
-  t.push_back({"Button1", Knopf, {}, 552, 677, 115, 22, "Frequenzgang"});
-  t.push_back({"B_ua", Knopf, {}, 688, 677, 105, 22, "UA anzeigen"});
-  t.push_back({"Binvertier", Knopf, {}, 803, 677, 90, 22, "Invertieren"});
-  t.push_back({"Bende", Knopf, {}, 910, 677, 90, 22, "Beenden"});
+  t.push_back(knopfzeile(::Knopf::Button1, 552, 115, "Frequenzgang"));
+  t.push_back(knopfzeile(::Knopf::B_ua, 688, 105, "UA anzeigen"));
+  t.push_back(knopfzeile(::Knopf::Binvertier, 803, 90, "Invertieren"));
+  t.push_back(knopfzeile(::Knopf::Bende, 910, 90, "Beenden"));
   return t;
 }
+
+constexpr std::array<std::string_view, 6> steuerart_namen{"panel", "label", "wertlabel",
+                                                          "feld",  "knopf", "radiogruppe"};
 
 constexpr std::array<std::string_view, 5> wertlabel_namen{"LU0eff", "LU1eff", "LU2eff", "LU3eff",
                                                           "Lu4eff"};
@@ -150,6 +166,25 @@ Schriftangabe schriftangabe(Schriftwahl wahl) {
 const std::vector<Steuerzeile>& steuertabelle() {
   static const std::vector<Steuerzeile> tabelle = tabelle_aufbauen();
   return tabelle;
+}
+
+std::string_view steuerart_name(Steuerart art) {
+  return steuerart_namen.at(static_cast<std::size_t>(art));
+}
+
+std::string anfangstext(const Steuerzeile& zeile) {
+  switch (zeile.art) {
+    case Steuerart::Wertlabel:
+      return std::string(wertlabel_platzhalter);
+    case Steuerart::Feld:
+      return zeile.name;
+    case Steuerart::Label:
+    case Steuerart::Knopf:
+    case Steuerart::Panel:
+    case Steuerart::Radiogruppe:
+      break;
+  }
+  return zeile.text;
 }
 
 std::string_view wertlabel_name(Wertlabel label) {

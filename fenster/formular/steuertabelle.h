@@ -16,6 +16,14 @@
 
 enum class Steuerart { Panel, Label, Wertlabel, Feld, Knopf, Radiogruppe };
 
+inline constexpr std::array<Steuerart, 6> alle_steuerarten{
+    Steuerart::Panel, Steuerart::Label, Steuerart::Wertlabel,
+    Steuerart::Feld,  Steuerart::Knopf, Steuerart::Radiogruppe};
+
+// The kind's name as the page knows it: "panel", "label", "wertlabel",
+// "feld", "knopf", "radiogruppe".
+std::string_view steuerart_name(Steuerart art);
+
 // The fonts of the table: a face asked for by name, with fixed pitch
 // requested, at a character height in pixels. `geerbt` takes the font of the
 // container, in the end the window's.
@@ -40,7 +48,7 @@ Schriftangabe schriftangabe(Schriftwahl wahl);
 
 // One control: its name, kind, container (empty: the window itself), box in
 // the container's pixels, caption at creation (UTF-8), font, and for an entry
-// field the field it stands for.
+// field or a button the control of the form it stands for.
 struct Steuerzeile {
   std::string name;
   Steuerart art = Steuerart::Panel;
@@ -48,7 +56,7 @@ struct Steuerzeile {
   int links = 0, oben = 0, breite = 0, hoehe = 0;
   std::string text;
   Schriftwahl schrift = Schriftwahl::geerbt;
-  std::optional<Feld> feld = std::nullopt;
+  std::optional<Bedienelement> element = std::nullopt;
 };
 
 // The whole control tree, containers before their contents. Entry fields
@@ -57,6 +65,10 @@ const std::vector<Steuerzeile>& steuertabelle();
 
 // What a value label shows until the first redraw replaces it.
 inline constexpr std::string_view wertlabel_platzhalter = "1.23456E+123";
+
+// What a control shows at creation: a label or button its caption, a value
+// label the placeholder, an entry field its own name.
+std::string anfangstext(const Steuerzeile& zeile);
 
 // The items of the output choice with their trailing blanks, in index order.
 inline constexpr std::array<std::string_view, 5> ausgangsitem_texte{

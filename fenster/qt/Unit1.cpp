@@ -1,8 +1,8 @@
 #include "fenster/qt/Unit1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,27 +14,21 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-#include "eingabe/uebernahme.h"
+#include "fenster/formular/aufschriften.h"
 #include "fenster/qt/beschriftung.h"
 #include "fenster/qt/eingabefeld.h"
 #include "fenster/qt/fensterrahmen.h"
-#include "fenster/formular/aufschriften.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/zugang.h"
 
 namespace {
 
-// The client area at creation; the activation gives the window its outer size.
-constexpr int client_breite = 1024;
+// The client area at creation: the window's width and the height left
+// below a title bar; the activation gives the window its outer size.
 constexpr int client_hoehe = 715;
 
 QColor qt_farbe(Farbe farbe) {
   return QColor(farbe.r, farbe.g, farbe.b);
-}
-
-Farbe farbe_aus(const QColor& c) {
-  return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-               static_cast<std::uint8_t>(c.blue())};
 }
 
 QString qt_text(const std::string& text) {
@@ -43,12 +37,12 @@ QString qt_text(const std::string& text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), leinwand_(1024, 740), formular_(zustand_, leinwand_, *this) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Form1"));
+TForm1::TForm1(QWidget* parent) : QWidget(parent), formular_(zustand_, leinwand_, *this) {
+  const QString name = QString::fromUtf8(formname.data(), qsizetype(formname.size()));
+  setObjectName(name);
+  setWindowTitle(name);
   fensterschrift_setzen(this);
-  resize(client_breite, client_hoehe);
+  resize(fenstergroesse.breite, client_hoehe);
   // The backing image covers the whole client area, so Qt need not erase it.
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The controls inherit the window's font, so they come after it.
@@ -65,7 +59,9 @@ void TForm1::ereignisse_verbinden() {
   for (Eingabefeld* feld : s_.felder) {
     connect(feld, &Eingabefeld::enter_gedrueckt, this, &TForm1::ext_key);
     connect(feld, &Eingabefeld::angeklickt, this, &TForm1::click_focus);
-    connect(feld, &Eingabefeld::zu_lang, this, &TForm1::text_zu_lang);
+    connect(feld, &Eingabefeld::zu_lang, this, [this](Feld f, qsizetype laenge) {
+      formular_.einfuegung_abgelehnt(f, static_cast<std::size_t>(laenge));
+    });
     feld->installEventFilter(this);
   }
   for (QPushButton* knopf : {s_.Button1, s_.B_ua, s_.Binvertier, s_.Bende})
@@ -117,14 +113,9 @@ void TForm1::click_focus(Feld feld) {
   formular_.click_focus(feld);
 }
 
+// Qt has made the new control the focus widget before the field hears of it.
 void TForm1::ext_exit(Feld feld) {
-  formular_.fokus_verloren(feld);
-}
-
-void TForm1::text_zu_lang(Feld, qsizetype laenge) {
-  meldung_zeigen(this, {Boxart::eingabefehler, "Fehler",
-                        meldung_zu_lang(static_cast<std::size_t>(laenge),
-                                        static_cast<std::size_t>(Eingabefeld::hoechstlaenge))});
+  formular_.fokus_verloren(feld, s_.bedienelement(QApplication::focusWidget()));
 }
 
 // ---------------------------------------------------------------------------
@@ -185,10 +176,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     return objekt != focusWidget();
   }
   if (ereignis->type() == QEvent::FocusOut) {
-    auto* feld = qobject_cast<Eingabefeld*>(objekt);
-    const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    if (feld != nullptr && grund == Qt::MouseFocusReason && !eigener_fokuswechsel_)
-      ext_exit(feld->feld());
+    if (auto* feld = qobject_cast<Eingabefeld*>(objekt)) ext_exit(feld->feld());
     return false;
   }
   if (ereignis->type() == QEvent::KeyPress)
@@ -251,11 +239,7 @@ void TForm1::label_text(Wertlabel label, const std::string& text) {
   labeltext_setzen(s_.label(label), qt_text(text));
 }
 
-Farbe TForm1::inaktiv_farbe() const {
-  return farbe_aus(s_.P_U->palette().color(QPalette::Window));
-}
-
-std::string TForm1::feldtext(Feld feld) const {
+std::string TForm1::feldinhalt(Feld feld) const {
   return s_.feld(feld)->text().toStdString();
 }
 
@@ -264,9 +248,7 @@ std::optional<Bedienelement> TForm1::fokus() const {
 }
 
 void TForm1::fokus_geben(const Bedienelement& ziel, Fokusart art) {
-  eigener_fokuswechsel_ = true;
   s_.element(ziel)->setFocus(art == Fokusart::tastatur ? Qt::TabFocusReason : Qt::MouseFocusReason);
-  eigener_fokuswechsel_ = false;
 }
 
 void TForm1::text_markieren(Feld feld) {
@@ -354,9 +336,9 @@ void TForm1::bild_zeigen() {
   update();
 }
 
-void TForm1::box_zeigen(const Box& box) {
+void TForm1::box_zeigen(const Meldefenster& meldung) {
   // The box runs its own event loop: the answer is given before returning.
-  meldung_zeigen(this, box);
+  meldung_zeigen(this, meldung);
   formular_.box_beantwortet();
 }
 

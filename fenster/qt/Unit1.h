@@ -28,23 +28,10 @@ class TForm1 : public QWidget, private Oberflaeche {
   // The window title, also the title of the fault box.
   static QString programmtitel();
 
-  // Qt's events, forwarded to the form under the names of the handlers they
-  // start: the window's activation, a click on each button (which acts only
-  // when the button holds the focus), a newly chosen item of the output
-  // choice, and per field Enter, the click and the loss of the focus to a
-  // press that did not pass the window.
-  void FormActivate();
-  void BendeClick();
-  void BinvertierClick();
+  // A click on the two buttons that draw a view, forwarded to the form (the
+  // button acts only when it holds the focus); the benchmarks press them.
   void uefkt_anz();
   void B_uaClick();
-  void RG_Ua(int index);
-  void ext_key(Feld feld);
-  void click_focus(Feld feld);
-  void ext_exit(Feld feld);
-  // A paste or drop that the field could not hold and has refused: the
-  // "Fehler" box says so. Nothing is taken over; the field keeps its text.
-  void text_zu_lang(Feld feld, qsizetype laenge);
 
   Formular& formular() { return formular_; }
 
@@ -67,6 +54,18 @@ class TForm1 : public QWidget, private Oberflaeche {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  // The other events of Qt, forwarded to the form under the names of the
+  // handlers they start: the window's activation, a click on "Beenden" and
+  // "Invertieren", a newly chosen item of the output choice, and per field
+  // Enter, the click and the loss of the focus.
+  void FormActivate();
+  void BendeClick();
+  void BinvertierClick();
+  void RG_Ua(int index);
+  void ext_key(Feld feld);
+  void click_focus(Feld feld);
+  void ext_exit(Feld feld);
+
   void ereignisse_verbinden();
   QMargins rahmen_geraetepixel() const;
   QSize logisch(QSize geraetepixel) const;
@@ -78,8 +77,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   void feld_text(Feld feld, const std::string& text) override;
   void feld_farbe(Feld feld, Farbe farbe) override;
   void label_text(Wertlabel label, const std::string& text) override;
-  Farbe inaktiv_farbe() const override;
-  std::string feldtext(Feld feld) const override;
+  std::string feldinhalt(Feld feld) const override;
   std::optional<Bedienelement> fokus() const override;
   void fokus_geben(const Bedienelement& ziel, Fokusart art) override;
   void text_markieren(Feld feld) override;
@@ -91,7 +89,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   std::optional<Groesse> bildschirmgroesse() const override;
   void lage_setzen(Fensterlage lage) override;
   void bild_zeigen() override;
-  void box_zeigen(const Box& box) override;
+  void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
 
   Schaltungszustand zustand_;
@@ -103,7 +101,4 @@ class TForm1 : public QWidget, private Oberflaeche {
   // the outer size comes out exact where the frame is no whole number of
   // logical pixels.
   std::optional<QSize> innen_geraetepixel_;
-  // Set while the form moves the focus itself, so that a field losing it
-  // then is not taken for a field left by a stray press.
-  bool eigener_fokuswechsel_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 
 #include "analyse/farbe.h"
+#include "fenster/formular/fensterdaten.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class Fokusstil : public QProxyStyle {
 // panels and buttons have the same grey on every desktop theme.
 QPalette anwendungspalette() {
   QPalette palette = QApplication::style()->standardPalette();
-  const QColor flaeche = qt_farbe(clBtnFace);
+  const QColor flaeche = qt_farbe(flaechenfarbe);
   const QColor text = qt_farbe(clWindowText);
   palette.setColor(QPalette::Window, flaeche);
   palette.setColor(QPalette::Button, flaeche);

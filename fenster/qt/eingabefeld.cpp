@@ -8,17 +8,19 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "fenster/formular/fensterdaten.h"
+
 Eingabefeld::Eingabefeld(Feld feld, QWidget* eltern) : QLineEdit(eltern), feld_(feld) {
   setObjectName(QString::fromUtf8(feld_name(feld).data(), qsizetype(feld_name(feld).size())));
   setFocusPolicy(Qt::StrongFocus);
   // The limit stays in force for typing and an input method's text, which no
   // path below sees; pastes and drops are weighed against it beforehand.
-  setMaxLength(hoechstlaenge);
+  setMaxLength(static_cast<int>(feld_hoechstlaenge));
 }
 
 bool Eingabefeld::passt(const QString& einfuegung, qsizetype ersetzt, Qt::ConnectionType melden) {
   const qsizetype laenge = text().size() - ersetzt + einfuegung.size();
-  if (laenge <= maxLength()) return true;
+  if (passt_ins_feld(static_cast<std::size_t>(laenge))) return true;
   QMetaObject::invokeMethod(
       this, [this, laenge] { emit zu_lang(feld_, laenge); }, melden);
   return false;

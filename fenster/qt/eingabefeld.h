@@ -13,16 +13,13 @@
 // key, which it consumes. It neither reads nor tests its text; taking the
 // text over is the window's work.
 //
-// A field holds at most hoechstlaenge characters. A line edit cuts whatever
-// goes beyond its limit without a word, which could turn a pasted number into
-// another one; so a paste or a drop that would make the text longer is
-// refused whole and reported, and the field keeps the text it had.
+// A field holds at most feld_hoechstlaenge characters. A line edit cuts
+// whatever goes beyond its limit without a word, which could turn a pasted
+// number into another one; so a paste or a drop that would make the text
+// longer is refused whole and reported, and the field keeps the text it had.
 class Eingabefeld : public QLineEdit {
   Q_OBJECT
  public:
-  // Qt's own limit of a line edit, ample for any number.
-  static constexpr int hoechstlaenge = 32767;
-
   Eingabefeld(Feld feld, QWidget* eltern);
   Feld feld() const { return feld_; }
   // The edit menu of the field's context menu, its entries in German.

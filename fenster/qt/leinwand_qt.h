@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fenster/ansichten/leinwand.h"
+#include "fenster/formular/fensterdaten.h"
 #include "fenster/raster/grosse_seiten.h"
 #include "fenster/raster/rasterleinwand.h"
 
@@ -28,7 +29,8 @@ class LeinwandQt : public Leinwand {
  public:
   // The default size covers the whole client area of the window, including
   // the ground that the redraw cycle fills down to y 739.
-  explicit LeinwandQt(int breite = 1024, int hoehe = 740, qreal pixelverhaeltnis = 1.0);
+  explicit LeinwandQt(int breite = fenstergroesse.breite, int hoehe = fenstergroesse.hoehe,
+                      qreal pixelverhaeltnis = 1.0);
 
   const QImage& bild() const;
   const QImage& fensterbild() const;

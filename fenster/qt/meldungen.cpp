@@ -5,12 +5,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-void meldung_zeigen(QWidget* eltern, const Box& box) {
-  // A label breaks the line at a line feed, not at a carriage return.
-  QString text = QString::fromStdString(box.text);
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox meldung(QMessageBox::Critical, QString::fromStdString(box.titel), text,
-                      QMessageBox::Ok, eltern);
+void meldung_zeigen(QWidget* eltern, const Meldefenster& box) {
+  QMessageBox meldung(QMessageBox::Critical, QString::fromStdString(box.titel),
+                      QString::fromStdString(anzeigetext(box)), QMessageBox::Ok, eltern);
   meldung.setTextFormat(Qt::PlainText);
   // A plain "OK": some desktop themes give the button the style's tick icon.
   QAbstractButton* ok = meldung.button(QMessageBox::Ok);

@@ -12,9 +12,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "fenster/formular/steuertabelle.h"
 #include "fenster/qt/beschriftung.h"
 #include "fenster/qt/eingabefeld.h"
-#include "fenster/formular/steuertabelle.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void ua_items_anlegen(QGroupBox* gruppe, Steuerelemente& s) {
     s.ua_knoepfe->addButton(knopf, i);
     s.ua_items[static_cast<std::size_t>(i)] = knopf;
   }
-  s.ua_items[2]->setChecked(true);
+  s.ua_items.at(static_cast<std::size_t>(startitem))->setChecked(true);
 }
 
 QWidget* anlegen(const Steuerzeile& b, QWidget* eltern) {
@@ -84,7 +84,7 @@ QWidget* anlegen(const Steuerzeile& b, QWidget* eltern) {
     case Steuerart::Wertlabel:
       return label_anlegen(eltern);
     case Steuerart::Feld:
-      return new Eingabefeld(b.feld.value(), eltern);
+      return new Eingabefeld(std::get<Feld>(b.element.value()), eltern);
     case Steuerart::Knopf: {
       auto* knopf = new QPushButton(eltern);
       knopf->setFocusPolicy(Qt::StrongFocus);
@@ -101,25 +101,30 @@ QWidget* anlegen(const Steuerzeile& b, QWidget* eltern) {
 }
 
 void text_setzen(const Steuerzeile& b, QWidget* w) {
+  const QString text = u8(anfangstext(b));
   switch (b.art) {
     case Steuerart::Label:
-      labeltext_setzen(static_cast<Beschriftung*>(w), u8(b.text));
-      break;
     case Steuerart::Wertlabel:
-      // The placeholder that the first redraw replaces.
-      labeltext_setzen(static_cast<Beschriftung*>(w), u8(wertlabel_platzhalter));
+      labeltext_setzen(static_cast<Beschriftung*>(w), text);
       break;
     case Steuerart::Feld:
-      // At creation a field shows its own name.
-      static_cast<Eingabefeld*>(w)->setText(u8(b.name));
+      static_cast<Eingabefeld*>(w)->setText(text);
       break;
     case Steuerart::Knopf:
-      static_cast<QPushButton*>(w)->setText(u8(b.text));
+      static_cast<QPushButton*>(w)->setText(text);
       break;
     case Steuerart::Panel:
     case Steuerart::Radiogruppe:
       break;
   }
+}
+
+// The member that holds a button.
+QPushButton* Steuerelemente::*knopfzeiger(Knopf k) {
+  static constexpr QPushButton* Steuerelemente::*knoepfe[] = {
+      &Steuerelemente::Button1, &Steuerelemente::B_ua, &Steuerelemente::Binvertier,
+      &Steuerelemente::Bende};
+  return knoepfe[static_cast<std::size_t>(k)];
 }
 
 // The created controls by name.
@@ -136,8 +141,13 @@ T* holen(const Angelegte& angelegt, const QString& name) {
   return w;
 }
 
-// Fills the typed pointers the form needs from the created controls.
+// Fills the typed pointers the form needs from the created controls; a
+// button's row says which button it is.
 void merken(const Angelegte& angelegt, Steuerelemente& s) {
+  for (const Steuerzeile& b : steuertabelle()) {
+    const auto* knopf = b.element ? std::get_if<Knopf>(&*b.element) : nullptr;
+    if (knopf != nullptr) s.*knopfzeiger(*knopf) = holen<QPushButton>(angelegt, u8(b.name));
+  }
   for (Feld f : alle_felder)
     s.felder[static_cast<std::size_t>(f)] = holen<Eingabefeld>(angelegt, u8(feld_name(f)));
   for (std::size_t i = 0; i < s.wertlabel.size(); ++i)
@@ -147,19 +157,15 @@ void merken(const Angelegte& angelegt, Steuerelemente& s) {
         holen<Beschriftung>(angelegt, u8(aufschrift_name(static_cast<Aufschrift>(i))));
   s.P_U = holen<QFrame>(angelegt, QStringLiteral("P_U"));
   s.RG_Ua_Wahl = holen<QGroupBox>(angelegt, QStringLiteral("RG_Ua_Wahl"));
-  s.Button1 = holen<QPushButton>(angelegt, QStringLiteral("Button1"));
-  s.B_ua = holen<QPushButton>(angelegt, QStringLiteral("B_ua"));
-  s.Binvertier = holen<QPushButton>(angelegt, QStringLiteral("Binvertier"));
-  s.Bende = holen<QPushButton>(angelegt, QStringLiteral("Bende"));
+  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+    if (s.knopf(k) == nullptr)
+      throw std::logic_error("Knopf fehlt in der Steuertabelle: " + elementname(k));
 }
 
 }  // namespace
 
 QPushButton* Steuerelemente::knopf(Knopf k) const {
-  static constexpr QPushButton* Steuerelemente::*knoepfe[] = {
-      &Steuerelemente::Button1, &Steuerelemente::B_ua, &Steuerelemente::Binvertier,
-      &Steuerelemente::Bende};
-  return this->*knoepfe[static_cast<std::size_t>(k)];
+  return this->*knopfzeiger(k);
 }
 
 QWidget* Steuerelemente::element(const Bedienelement& e) const {

@@ -9,8 +9,9 @@
 //   seitenreferenz --zugang
 //
 // Script lines: "klick NAME", "tippe TEXT" (replaces the focused field's
-// text, as typing over a selected text does), "taste Tab|ShiftTab|Enter|
-// Leer|Hoch|Runter|Links|Rechts", "bild NAME". Boxes are answered at once;
+// text, as typing over a selected text does), "einfuegen N" (pastes N zeros
+// into the focused field, over its text when that is selected), "taste Tab|
+// ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts", "bild NAME". Boxes are answered at once;
 // each picture line lists the boxes shown since the one before. With
 // ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
 // With --zugang it writes, for every control that can take the focus and for
@@ -86,6 +87,8 @@ class Lauf {
       ui_.klicken(*ziel);
     } else if (befehl == "tippe") {
       ui_.tippen(rest);
+    } else if (befehl == "einfuegen") {
+      return einfuegen(rest);
     } else if (befehl == "taste") {
       return taste(rest);
     } else if (befehl == "bild") {
@@ -97,6 +100,22 @@ class Lauf {
   }
 
  private:
+  // A paste as the page weighs it: the length the text would have, refused
+  // by the form when the field cannot hold it.
+  bool einfuegen(const std::string& anzahl) {
+    if (anzahl.empty() || anzahl.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string einfuegung(std::stoul(anzahl), '0');
+    const auto* feld = ui_.fokusziel ? std::get_if<Feld>(&*ui_.fokusziel) : nullptr;
+    if (feld == nullptr) return true;
+    const bool ersetzt = ui_.markiert == *feld;
+    const std::string neu = (ersetzt ? std::string() : ui_.text(*feld)) + einfuegung;
+    if (passt_ins_feld(neu.size()))
+      ui_.tippen(neu);
+    else
+      formular_.einfuegung_abgelehnt(*feld, neu.size());
+    return true;
+  }
+
   bool taste(const std::string& name) {
     const std::optional<Bedienelement> fokus = ui_.fokusziel;
     if (name == "Tab") {

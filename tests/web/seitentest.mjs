@@ -357,6 +357,23 @@ describe('Bedienung wie auf dem Desktop', () => {
     await seite.close();
   });
 
+  // A paste that the field cannot hold: the page refuses it with the
+  // desktop's box, the field keeps its text and the focus, and leaving it
+  // takes the old text over.
+  test('Zu langer eingefügter Text: dieselbe Meldung wie auf dem Desktop', async () => {
+    const skript = ['klick E_r1', 'einfuegen 40002', 'bild zu lang eingefügt', 'taste Tab',
+      'bild danach verlassen'];
+    const referenz = await referenzLaufen(skript);
+    assert.deepEqual(referenz[0].boxen, ['Fehler: Der eingefügte Text ist zu lang: das Feld hätte '
+      + 'damit 40002 Zeichen.\nEin Eingabefeld fasst höchstens 32767 Zeichen; seine Eingabe bleibt, '
+      + 'wie sie war.']);
+    assert.equal(referenz[0].fokus, 'E_r1');
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    assert.equal(await vergleichen(seite, skript, referenz), 2);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
   test('Offline als Datei geöffnet, Pixel der Seite gleich den Pixeln des Fensters, scharf bei Pixelverhältnis 2', async () => {
     const referenz = await referenzLaufen(['bild start']);
     const datei = pathToFileURL(path.join(ordner, 'index.html')).href;

@@ -190,6 +190,16 @@ export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, 
     await seite.mouse.click(x, y);
   } else if (befehl === 'tippe') {
     await seite.keyboard.type(rest);
+  } else if (befehl === 'einfuegen') {
+    // A paste of so many zeros into the focused control, as the clipboard
+    // would bring it; a paste the page lets through is typed in.
+    await seite.evaluate((anzahl) => {
+      const daten = new DataTransfer();
+      daten.setData('text/plain', '0'.repeat(anzahl));
+      const einfuegen = new ClipboardEvent('paste', { clipboardData: daten, bubbles: true, cancelable: true });
+      if (document.activeElement.dispatchEvent(einfuegen))
+        document.execCommand('insertText', false, daten.getData('text/plain'));
+    }, Number(rest));
   } else if (befehl === 'taste') {
     await tastenDruecken(seite, rest);
   } else if (zeile !== '') {

@@ -5,9 +5,6 @@
 'use strict';
 
 (function () {
-  const BREITE = 1024;
-  const HOEHE = 740;
-  const PFEILE = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
 
   const fenster = document.getElementById('fenster');
   const leinwand = document.getElementById('bild');
@@ -22,12 +19,18 @@
   const items = [];
   let bild = null;
   let ersterBild = true;
-  // Set while the core moves the focus, so that a field losing it then is not
-  // taken for a field left by some other way.
-  let eigenerWechsel = false;
   // The control a mouse press reached; its release in a field is the click.
   let zugelassenerDruck = null;
+  // The field a drag started in, so that a text moved within it is known.
+  let gezogenAus = null;
   let boxenGezeigt = 0;
+  // The core's control table, the names of the kinds of control in it, and
+  // the window's size.
+  let tabelle = null;
+  let art = null;
+  let breite = 0;
+  let hoehe = 0;
+  let flaechenfarbe = '';
 
   function nummerVon(element) {
     const n = element && element.dataset ? element.dataset.nummer : undefined;
@@ -35,7 +38,15 @@
   }
 
   function istFeld(element) {
-    return element !== null && element.classList.contains('feld');
+    return element !== null && element.classList.contains(art.Feld);
+  }
+
+  function istKnopf(element) {
+    return element.classList.contains(art.Knopf);
+  }
+
+  function istLabel(zeile) {
+    return zeile.art === art.Label || zeile.art === art.Wertlabel;
   }
 
   // --- building the controls from the table ---------------------------------
@@ -81,25 +92,26 @@
   function anlegen(zeile) {
     let element;
     switch (zeile.art) {
-      case 'feld':
+      case art.Feld:
         element = document.createElement('input');
         element.type = 'text';
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.value = zeile.name;
+        element.maxLength = tabelle.feld_hoechstlaenge;
+        element.value = zeile.text;
         break;
-      case 'knopf':
+      case art.Knopf:
         element = document.createElement('button');
         element.type = 'button';
         element.textContent = zeile.text;
         break;
-      case 'radiogruppe':
+      case art.Radiogruppe:
         element = document.createElement('div');
         element.setAttribute('role', 'radiogroup');
         break;
       default:
         element = document.createElement('div');
-        element.textContent = zeile.art === 'wertlabel' ? tabelle.wertlabel_platzhalter : zeile.text;
+        element.textContent = zeile.text;
     }
     element.classList.add('steuer', zeile.art);
     element.id = zeile.name;
@@ -107,24 +119,24 @@
     const [links, oben, breite, hoehe] = zeile.kasten;
     element.style.left = links + 'px';
     element.style.top = oben + 'px';
-    if (zeile.art === 'label' || zeile.art === 'wertlabel') {
+    if (istLabel(zeile)) {
       // A label grows with its caption, as on the desktop.
       element.style.minWidth = breite + 'px';
     } else {
       element.style.width = breite + 'px';
     }
     element.style.height = hoehe + 'px';
-    schriftSetzen(element, zeile.schrift, zeile.art === 'label' || zeile.art === 'wertlabel');
-    if (zeile.art === 'panel') element.style.background = flaechenfarbe;
+    schriftSetzen(element, zeile.schrift, istLabel(zeile));
+    if (zeile.art === art.Panel) element.style.background = flaechenfarbe;
     if (zeile.nummer !== undefined) {
       element.dataset.nummer = zeile.nummer;
-      element.tabIndex = reihenplatz(zeile.nummer);
+      element.tabIndex = zeile.reihenplatz;
       nachNummer[zeile.nummer] = element;
     }
     if (zeile.zugangsname !== undefined) zugangSetzen(element, zeile);
     (zeile.eltern ? nachName.get(zeile.eltern) : fenster).appendChild(element);
     nachName.set(zeile.name, element);
-    if (zeile.art === 'radiogruppe') itemsAnlegen(element);
+    if (zeile.art === art.Radiogruppe) itemsAnlegen(element);
   }
 
   function itemsAnlegen(gruppe) {
@@ -143,6 +155,7 @@
       knopf.dataset.name = item.name;
       knopf.dataset.nummer = item.nummer;
       knopf.dataset.index = index;
+      knopf.dataset.reihenplatz = item.reihenplatz;
       zugangSetzen(knopf, item);
       const text = document.createElement('span');
       text.textContent = item.text;
@@ -152,13 +165,19 @@
       nachName.set(item.name, knopf);
       items.push(knopf);
     });
-    itemWaehlen(2);
+    itemWaehlen(tabelle.startitem);
   }
 
-  let tabelle = null;
-  let flaechenfarbe = '';
-
   function aufbauen() {
+    art = tabelle.arten;
+    [breite, hoehe] = tabelle.groesse;
+    for (const element of [fenster, leinwand]) {
+      element.style.width = breite + 'px';
+      element.style.height = hoehe + 'px';
+    }
+    leinwand.width = breite;
+    leinwand.height = hoehe;
+    document.title = tabelle.titel;
     const [r, g, b] = tabelle.flaechenfarbe;
     flaechenfarbe = `rgb(${r}, ${g}, ${b})`;
     schriftSetzen(fenster, tabelle.fensterschrift, false);
@@ -178,7 +197,7 @@
     nachNummer[nummer].style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
   }
 
-  function feldtext(nummer) {
+  function feldinhalt(nummer) {
     return nachNummer[nummer].value;
   }
 
@@ -188,12 +207,7 @@
 
   function fokusGeben(nummer, tastatur) {
     const element = nachNummer[nummer];
-    eigenerWechsel = true;
-    try {
-      element.focus({ preventScroll: true });
-    } finally {
-      eigenerWechsel = false;
-    }
+    element.focus({ preventScroll: true });
     // Buttons and items show their focus frame when the keyboard or a focus
     // move brought the focus, not after a mouse press.
     if (tastatur) element.dataset.tastatur = '';
@@ -204,21 +218,14 @@
     nachNummer[nummer].select();
   }
 
-  // The place in the focus order as tab index, counted from 1, so that the
-  // browser's own order (as assistive software may follow it) is the
-  // desktop's; the page moves the focus itself on Tab. Every item stands in
-  // the place of the selected one.
-  function reihenplatz(nummer) {
-    const erstesItem = tabelle.ausgangsitems[0].nummer;
-    const platz = tabelle.fokusreihe.indexOf(nummer >= erstesItem ? erstesItem : nummer);
-    return platz + 1;
-  }
-
-  // Only the selected item stands in the tab order.
+  // Every control's tab index is its place in the core's focus order, so
+  // that the browser's own order (as assistive software may follow it) is
+  // the desktop's; the page moves the focus itself on Tab. Only the selected
+  // item stands in the tab order.
   function itemWaehlen(index) {
     items.forEach((knopf, i) => {
       knopf.checked = i === index;
-      knopf.tabIndex = i === index ? reihenplatz(Number(knopf.dataset.nummer)) : -1;
+      knopf.tabIndex = i === index ? Number(knopf.dataset.reihenplatz) : -1;
     });
   }
 
@@ -240,8 +247,7 @@
 
   function boxZeigen(fehler, titel, text) {
     document.getElementById('box-titel').textContent = titel;
-    // The carriage return of a message is a line break.
-    document.getElementById('box-text').textContent = text.replace(/\r/g, '\n');
+    document.getElementById('box-text').textContent = text;
     box.dataset.art = fehler ? 'gleitkommafehler' : 'eingabefehler';
     boxenGezeigt++;
     box.showModal();
@@ -280,12 +286,12 @@
       // The field never receives Enter: it moves the focus on.
       ereignis.preventDefault();
       kern._ow_ext_key(nummer);
-    } else if (ziel.classList.contains('knopf') && ereignis.key === 'Enter') {
+    } else if (istKnopf(ziel) && ereignis.key === 'Enter') {
       ereignis.preventDefault();
       kern._ow_knopf(nummer);
-    } else if (ziel.type === 'radio' && ereignis.key in PFEILE) {
+    } else if (ziel.type === 'radio' && ereignis.key in tabelle.pfeiltasten) {
       ereignis.preventDefault();
-      kern._ow_pfeiltaste(PFEILE[ereignis.key]);
+      kern._ow_pfeiltaste(tabelle.pfeiltasten[ereignis.key]);
     }
   }
 
@@ -320,7 +326,7 @@
       if (zugelassenerDruck !== ziel) return;
       zugelassenerDruck = null;
       kern._ow_click_focus(nummer);
-    } else if (ziel.classList.contains('knopf')) {
+    } else if (istKnopf(ziel)) {
       // A mouse click, Space or the browser's own activation: the core acts
       // only if the button holds the focus.
       kern._ow_knopf(nummer);
@@ -332,12 +338,33 @@
     if (ziel.type === 'radio' && ziel.checked) kern._ow_item_gewaehlt(Number(ziel.dataset.index));
   }
 
-  // A field that loses the focus to another control without the core moving
-  // it (a screen reader, say) is taken over now.
+  // Every focus a field loses goes to the core with the control that gains
+  // it; the core decides whether the field counts as left.
   function fokusVerlassen(ereignis) {
-    if (eigenerWechsel || !istFeld(ereignis.target)) return;
-    if (nummerVon(ereignis.relatedTarget) < 0) return;
-    kern._ow_fokus_verloren(nummerVon(ereignis.target));
+    if (!istFeld(ereignis.target)) return;
+    kern._ow_fokus_verloren(nummerVon(ereignis.target), nummerVon(ereignis.relatedTarget));
+  }
+
+  // A paste or a drop into a field: the core weighs the length the text
+  // would have and refuses it, with its box, when the field cannot hold it.
+  function einfuegungPruefen(ereignis, einfuegung, ersetzt) {
+    const ziel = ereignis.target;
+    if (!istFeld(ziel)) return;
+    const laenge = ziel.value.length - ersetzt + einfuegung.length;
+    if (!kern._ow_einfuegen(nummerVon(ziel), laenge)) ereignis.preventDefault();
+  }
+
+  function eingefuegt(ereignis) {
+    const ziel = ereignis.target;
+    const markiert = istFeld(ziel) ? ziel.selectionEnd - ziel.selectionStart : 0;
+    einfuegungPruefen(ereignis, ereignis.clipboardData.getData('text/plain'), markiert);
+  }
+
+  // A text moved within its field keeps the length; any other drop adds to it.
+  function abgelegt(ereignis) {
+    const einfuegung = ereignis.dataTransfer.getData('text/plain');
+    const verschoben = gezogenAus === ereignis.target && ereignis.dataTransfer.dropEffect === 'move';
+    einfuegungPruefen(ereignis, einfuegung, verschoben ? einfuegung.length : 0);
   }
 
   function boxTaste(ereignis) {
@@ -350,13 +377,13 @@
   }
 
   function lageSetzen() {
-    const links = Math.max(0, Math.floor((window.innerWidth - BREITE) / 2));
-    const oben = Math.max(0, Math.floor((window.innerHeight - HOEHE) / 2));
+    const links = Math.max(0, Math.floor((window.innerWidth - breite) / 2));
+    const oben = Math.max(0, Math.floor((window.innerHeight - hoehe) / 2));
     fenster.style.left = links + 'px';
     fenster.style.top = oben + 'px';
     if (ende.hidden) return;
-    ende.style.left = links + Math.floor((BREITE - ende.offsetWidth) / 2) + 'px';
-    ende.style.top = oben + Math.floor((HOEHE - ende.offsetHeight) / 2) + 'px';
+    ende.style.left = links + Math.floor((breite - ende.offsetWidth) / 2) + 'px';
+    ende.style.top = oben + Math.floor((hoehe - ende.offsetHeight) / 2) + 'px';
   }
 
   function verbinden() {
@@ -365,6 +392,14 @@
     fenster.addEventListener('click', geklickt);
     fenster.addEventListener('change', itemGeaendert);
     fenster.addEventListener('focusout', fokusVerlassen);
+    fenster.addEventListener('paste', eingefuegt);
+    fenster.addEventListener('drop', abgelegt);
+    fenster.addEventListener('dragstart', (ereignis) => {
+      gezogenAus = ereignis.target;
+    });
+    fenster.addEventListener('dragend', () => {
+      gezogenAus = null;
+    });
     box.addEventListener('keydown', boxTaste);
     box.addEventListener('cancel', (ereignis) => {
       ereignis.preventDefault();
@@ -378,7 +413,7 @@
   const seite = {
     textSetzen,
     feldfarbeSetzen,
-    feldtext,
+    feldinhalt,
     fokus,
     fokusGeben,
     textMarkieren,

@@ -18,17 +18,18 @@ TEST(Ablauf, BoxenNacheinanderOhneVerschachtelung) {
     int tiefe = 0;
     int groesste_tiefe = 0;
     Ablauf* ablauf_zeiger = nullptr;
-    Ablauf ablauf([&](const Box& box) {
+    Ablauf ablauf([&](const Meldefenster& box) {
       folge.push_back("box " + box.text);
       if (sofort) ablauf_zeiger->beantwortet();
     });
     ablauf_zeiger = &ablauf;
-    std::function<Ablauf::Schritt(int)> schritt = [&](int n) -> Ablauf::Schritt {
+    std::function<Ablauf::Arbeitsgang(int)> schritt = [&](int n) -> Ablauf::Arbeitsgang {
       return [&, n] {
         ++tiefe;
         groesste_tiefe = std::max(groesste_tiefe, tiefe);
         folge.push_back("schritt " + std::to_string(n));
-        if (n < 3) ablauf.box({Boxart::eingabefehler, "Fehler", std::to_string(n)}, schritt(n + 1));
+        if (n < 3)
+          ablauf.box({Meldeart::eingabefehler, "Fehler", std::to_string(n)}, schritt(n + 1));
         --tiefe;
       };
     };

@@ -58,7 +58,7 @@ class Attrappe : public Oberflaeche {
   std::optional<Groesse> bildschirm = Groesse{1920, 1080};
   std::optional<Fensterlage> lage;
   bool geschlossen = false;
-  std::vector<Box> boxen;
+  std::vector<Meldefenster> boxen;
   int bilder = 0;
   std::vector<std::string> protokoll;
 
@@ -78,7 +78,7 @@ class Attrappe : public Oberflaeche {
     wertlabel[static_cast<std::size_t>(label)] = t;
   }
   Farbe inaktiv_farbe() const override { return Farbe{240, 240, 240}; }
-  std::string feldtext(Feld feld) const override { return texte[static_cast<std::size_t>(feld)]; }
+  std::string feldinhalt(Feld feld) const override { return texte[static_cast<std::size_t>(feld)]; }
   std::optional<Bedienelement> fokus() const override { return fokusziel; }
   void fokus_geben(const Bedienelement& ziel, Fokusart art) override {
     protokoll.push_back("fokus " + elementname(ziel) +
@@ -108,7 +108,7 @@ class Attrappe : public Oberflaeche {
     protokoll.push_back("bild");
     ++bilder;
   }
-  void box_zeigen(const Box& box) override {
+  void box_zeigen(const Meldefenster& box) override {
     protokoll.push_back("box " + box.titel + ": " + box.text);
     boxen.push_back(box);
     offene_box_ = true;

@@ -183,7 +183,7 @@ TEST_P(Formulartest, FeldVerlassenUebernimmtOderLehntAb) {
     const bool abgelehnt = !fall.meldung.empty();
     if (abgelehnt) {
       ASSERT_EQ(ui.boxen.size(), boxen + 1);
-      EXPECT_EQ(ui.boxen.back(), (Box{Boxart::eingabefehler, "Fehler", fall.meldung}));
+      EXPECT_EQ(ui.boxen.back(), (Meldefenster{Meldeart::eingabefehler, "Fehler", fall.meldung}));
       EXPECT_EQ(parameter(z), vorher);
       EXPECT_EQ(laeufe(), laeufe_vorher);
       EXPECT_EQ(ui.bilder, bilder);
@@ -337,14 +337,14 @@ TEST_P(Formulartest, FokusverlustAnEinenDirektenDruck) {
   fokus_auf(Feld::EA2);
   ui.tippen("5");
   ui.fokusziel = Knopf::Button1;
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   EXPECT_EQ(z.A[2], 5.0L);
   EXPECT_EQ(vollendet(), 2);
 
   fokus_auf(Feld::EA2);
   ui.tippen("abc");
   ui.fokusziel = Knopf::Button1;
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   ok();
   EXPECT_EQ(ui.boxen.size(), 1u);
   EXPECT_EQ(name(ui.fokusziel), "EA2");
@@ -366,8 +366,8 @@ TEST_P(Formulartest, GleitkommafehlerBeendetDenHandler) {
   ui.tab();
   ok();
   ASSERT_EQ(ui.boxen.size(), 1u);
-  EXPECT_EQ(ui.boxen[0],
-            (Box{Boxart::gleitkommafehler, programmtitel(), "Ungültige Gleitkommaoperation."}));
+  EXPECT_EQ(ui.boxen[0], (Meldefenster{Meldeart::gleitkommafehler, programmtitel(),
+                                       "Ungültige Gleitkommaoperation."}));
   EXPECT_EQ(z.R1, 0.0L);
   EXPECT_EQ(z.R3, 0.0L);
   EXPECT_EQ(vollendet(), vorher);
@@ -450,7 +450,7 @@ TEST_P(Formulartest, KlickInEinFeldBleibtDortAuchWennDasNeuzeichnenScheitert) {
   ui.klicken(Feld::E_r3);
   ok();
   ASSERT_EQ(ui.boxen.size(), 3u);
-  for (const Box& box : ui.boxen) {
+  for (const Meldefenster& box : ui.boxen) {
     EXPECT_EQ(box.titel, programmtitel());
     EXPECT_EQ(box.text, "Ungültige Gleitkommaoperation.");
   }
@@ -488,7 +488,7 @@ TEST(Boxfolge, WaehrendEineBoxOffenIstZaehltKeinEreignis) {
   ui.enter();
   form.click_focus(Feld::EA2);
   form.knopf_gedrueckt(Knopf::Binvertier);
-  form.fokus_verloren(Feld::EA2);
+  form.fokus_verloren(Feld::EA2, Knopf::Button1);
   EXPECT_FALSE(form.mausdruck(Knopf::Bende));
   EXPECT_EQ(ui.protokoll, std::vector<std::string>{});
   ui.item = 0;
@@ -542,6 +542,121 @@ TEST(Boxfolge, SofortUndSpaeterBeantwortetGebenDieselbeFolge) {
   EXPECT_EQ(std::count_if(sofort.begin(), sofort.end(),
                           [](const std::string& s) { return s.rfind("box ", 0) == 0; }),
             4);
+}
+
+// A paste or drop the field cannot hold is an event of the form: the
+// "Fehler" box comes through the run of handlers, so that nothing else
+// starts while it is open, and nothing is taken over or redrawn; the field
+// keeps its text and the focus, and leaving it later takes the old text over.
+TEST_P(Formulartest, ZuLangeEinfuegungWirdMitFehlerboxAbgelehnt) {
+  EXPECT_TRUE(passt_ins_feld(feld_hoechstlaenge));
+  EXPECT_FALSE(passt_ins_feld(feld_hoechstlaenge + 1));
+  fokus_auf(Feld::E_r1);
+  const std::string vorher = ui.text(Feld::E_r1);
+  const int laeufe_vorher = laeufe();
+  ui.protokoll.clear();
+  form.einfuegung_abgelehnt(Feld::E_r1, 40002);
+  const Meldefenster erwartet{Meldeart::eingabefehler, "Fehler",
+                              "Der eingefügte Text ist zu lang: das Feld hätte damit 40002 "
+                              "Zeichen.\rEin Eingabefeld fasst höchstens 32767 Zeichen; seine "
+                              "Eingabe bleibt, wie sie war."};
+  ASSERT_EQ(ui.boxen, std::vector<Meldefenster>{erwartet});
+  if (GetParam() == Antwort::spaeter) {
+    // A second refusal and a Tab while the box is open are ignored.
+    EXPECT_TRUE(form.box_offen());
+    form.einfuegung_abgelehnt(Feld::E_r1, 50000);
+    ui.tab();
+  }
+  ok();
+  EXPECT_EQ(ui.boxen.size(), 1u);
+  EXPECT_EQ(ui.protokoll, std::vector<std::string>{"box Fehler: " + erwartet.text});
+  EXPECT_EQ(ui.text(Feld::E_r1), vorher);
+  EXPECT_EQ(name(ui.fokusziel), "E_r1");
+  EXPECT_EQ(laeufe(), laeufe_vorher);
+  EXPECT_FALSE(form.box_offen());
+
+  ui.tab();
+  EXPECT_EQ(name(ui.fokusziel), "E_r2");
+  EXPECT_EQ(laeufe(), laeufe_vorher + 1);
+  EXPECT_EQ(ui.boxen.size(), 1u);
+}
+
+// A field counts as left only when another control of the window took the
+// focus; a focus gone to no control (another window, a box, a menu) or
+// staying with the field leaves it as it is. A refused text shows when it
+// was taken over.
+TEST_P(Formulartest, FokusverlustZaehltNurAnEinAnderesBedienelement) {
+  struct Fall {
+    const char* name;
+    std::optional<Bedienelement> neu;
+    bool verlassen;
+  };
+  const Fall faelle[] = {
+      {"an einen Knopf", Knopf::Bende, true},   {"an ein anderes Feld", Feld::EA3, true},
+      {"an ein Item", Ausgangsitem{4}, true},   {"an kein Bedienelement", std::nullopt, false},
+      {"an das Feld selbst", Feld::EA2, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fokus_auf(Feld::EA2);
+    ui.tippen("abc");
+    const std::size_t boxen = ui.boxen.size();
+    ui.fokusziel = fall.neu;
+    form.fokus_verloren(Feld::EA2, fall.neu);
+    ok();
+    EXPECT_EQ(ui.boxen.size(), boxen + (fall.verlassen ? 1 : 0));
+    if (fall.verlassen) {
+      EXPECT_EQ(name(ui.fokusziel), "EA2");
+    }
+  }
+}
+
+// A toolkit reports the focus loss of every move, the form's own included.
+class MeldendeAttrappe : public Attrappe {
+ public:
+  using Attrappe::Attrappe;
+  void fokus_geben(const Bedienelement& ziel, Fokusart art) override {
+    const std::optional<Bedienelement> vorher = fokusziel;
+    Attrappe::fokus_geben(ziel, art);
+    const auto* feld = vorher ? std::get_if<Feld>(&*vorher) : nullptr;
+    if (feld != nullptr && Bedienelement{*feld} != ziel) formular->fokus_verloren(*feld, ziel);
+  }
+};
+
+// The moves the form makes itself come while its handler runs: the field is
+// taken over once, by the move, and a refusal shows one box.
+TEST(Fokusverlust, EigeneWechselDesFormularsZaehlenNichtNochEinmal) {
+  for (const Antwort antwort : {Antwort::sofort, Antwort::spaeter}) {
+    SCOPED_TRACE(antwort == Antwort::sofort ? "sofort" : "spaeter");
+    Schaltungszustand z;
+    StummeLeinwand leinwand;
+    MeldendeAttrappe ui(antwort);
+    Formular form(z, leinwand, ui);
+    ui.formular = &form;
+    const auto ok = [&] {
+      while (ui.box_offen()) ui.beantworten();
+    };
+    form.aktivieren();
+    ok();
+    ui.tippen("7");
+    const int vorher = form.zeichenlaeufe_vollendet();
+    ui.tab();
+    EXPECT_EQ(z.A[0], 7.0L);
+    EXPECT_EQ(form.zeichenlaeufe_vollendet(), vorher + 1);
+    EXPECT_EQ(name(ui.fokusziel), "EA1");
+
+    ui.tippen("x");
+    ui.klicken(Knopf::Button1);
+    ok();
+    EXPECT_EQ(ui.boxen.size(), 1u);
+    EXPECT_EQ(name(ui.fokusziel), "EA1");
+  }
+}
+
+TEST(Meldefenster, AnzeigetextBrichtDieZeileAmWagenruecklauf) {
+  const Meldefenster meldung{Meldeart::eingabefehler, "Fehler", "eins\rzwei\r"};
+  EXPECT_EQ(anzeigetext(meldung), "eins\nzwei\n");
+  EXPECT_EQ(meldung.text, "eins\rzwei\r");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ class ZufallsFormular : public ::testing::TestWithParam<std::tuple<unsigned, Ant
     std::vector<std::string> meldungen;
     int fehlerboxen = 0;
     for (std::size_t i = boxen_vorher; i < ui.boxen.size(); ++i) {
-      if (ui.boxen[i].art == Boxart::eingabefehler)
+      if (ui.boxen[i].art == Meldeart::eingabefehler)
         meldungen.push_back(ui.boxen[i].text);
       else
         ++fehlerboxen;
