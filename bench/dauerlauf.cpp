@@ -17,7 +17,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmapCache>
@@ -27,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 
 #ifdef OBERWELLE_XCB
 #include <xcb/xcb.h>
@@ -37,31 +35,9 @@
 #include "fenster/qt/Unit1.h"
 #include "fenster/qt/anwendung.h"
 #include "fenster/qt/eingabefeld.h"
+#include "warten.h"
 
 namespace {
-
-// Runs the event loop until the condition holds, at most 10 s.
-bool warten_bis(const std::function<bool()>& bedingung) {
-  QEventLoop schleife;
-  bool erfuellt = false;
-  QTimer pruefung;
-  pruefung.setInterval(1);
-  QObject::connect(&pruefung, &QTimer::timeout, [&] {
-    if (bedingung()) {
-      erfuellt = true;
-      schleife.quit();
-    }
-  });
-  // A timer that ends with the call: a single shot would live on for its 10 s
-  // and count as growth.
-  QTimer frist;
-  frist.setSingleShot(true);
-  QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
-  frist.start(10000);
-  pruefung.start();
-  schleife.exec();
-  return erfuellt;
-}
 
 // Presses OK on every message box once it is on the screen; counts them.
 class Boxbeantworter {
@@ -108,7 +84,8 @@ void stand(const char* phase, long n, const TForm1& form, const Boxbeantworter& 
 void fenster_aktivieren(TForm1& form) {
   form.activateWindow();
 #ifdef OBERWELLE_XCB
-  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() == QStringLiteral("xcb") && x11 != nullptr) {
     xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_POINTER_ROOT,
                         static_cast<xcb_window_t>(form.winId()), XCB_CURRENT_TIME);
     xcb_flush(x11->connection());
