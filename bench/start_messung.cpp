@@ -7,43 +7,17 @@
 // for what Qt alone costs. Run time and peak memory are measured from outside.
 //
 // Both wait in an event loop that checks after every pass, as the program's
-// own loop runs: QTest's waiting functions sleep 10 ms between their passes,
-// which would count sleeps instead of work.
+// own loop runs (warten.h), so that sleeps do not count as work.
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <cstring>
-#include <functional>
 
 #include "fenster/qt/Unit1.h"
 #include "fenster/qt/anwendung.h"
-
-namespace {
-
-// Runs the event loop until the condition holds, at most 10 s; a timer of
-// interval 0 checks it whenever the loop has handled what was pending.
-bool warten_bis(const std::function<bool()>& bedingung) {
-  QEventLoop schleife;
-  bool erfuellt = false;
-  QTimer pruefung;
-  pruefung.setInterval(0);
-  QObject::connect(&pruefung, &QTimer::timeout, [&] {
-    if (bedingung()) {
-      erfuellt = true;
-      schleife.quit();
-    }
-  });
-  QTimer::singleShot(10000, &schleife, &QEventLoop::quit);
-  pruefung.start();
-  schleife.exec();
-  return erfuellt;
-}
-
-}  // namespace
+#include "warten.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

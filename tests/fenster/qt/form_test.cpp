@@ -626,4 +626,26 @@ TEST_F(Formtest, MeldungZuEinemLangenTextPasstAufDenBildschirm) {
   EXPECT_EQ(feld(Feld::EA1)->text(), lang);
 }
 
+// Every box is gone once it is answered: over a long session neither the
+// window's objects nor the top-level widgets pile up, whichever box it was.
+TEST_F(Formtest, BeantworteteBoxenBleibenNichtZurueck) {
+  const qsizetype objekte = form->findChildren<QObject*>().size();
+  Boxbeantworter antwort;
+  fokus_auf(Feld::E_r1);
+  tippen(u8("0"));
+  taste(Qt::Key_Tab);
+  for (int runde = 0; runde < 3; ++runde) {
+    fokus_auf(Feld::E_r3);
+    tippen(u8("0"));
+    taste(Qt::Key_Tab);  // R1 = R3 = 0: the redraw faults
+    fokus_auf(Feld::EA1);
+    tippen(u8("x"));
+    taste(Qt::Key_Tab);  // refused
+  }
+  ASSERT_EQ(antwort.boxen().size(), 6u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form->findChildren<QObject*>().size(), objekte);
+  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{form.get()});
+}
+
 }  // namespace
