@@ -198,3 +198,64 @@ void linie_zeichnen(Pixelpuffer& puffer, int x0, int y0, int x1, int y1, int bre
   else
     gestrichene_linie(puffer, x0, y0, x1, y1, breite, farbe);
 }
+
+void balkenlinie_zeichnen(Pixelpuffer& puffer, int x0, int y0, int x1, int y1, int dicke,
+                          const std::optional<Punktmuster>& muster, Farbe farbe) {
+  const bool flach = std::abs(x1 - x0) >= std::abs(y1 - y0);
+  long long punkt = 0;  // the dot whose steps come next
+  long long punkt_anfang = 0;
+  bresenham(x0, y0, x1, y1, Endpixel::ohne, [&](int x, int y, int schritt) {
+    if (muster) {
+      while (schritt >= punkt_anfang + muster->laenge) {
+        ++punkt;
+        punkt_anfang = std::llround(static_cast<double>(punkt) * muster->abstand);
+      }
+      if (schritt < punkt_anfang) return;
+    }
+    if (flach)
+      puffer.rechteck(x, y, 1, dicke, farbe);
+    else
+      puffer.spanne(x, static_cast<long long>(x) + dicke, y, farbe);
+  });
+}
+
+void linie_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x0, int y0, int x1, int y1,
+                    const Stift& stift) {
+  const bool gepunktet = stift.Style == Stiftstil::psDot;
+  if (m.eins()) {
+    linie_zeichnen(puffer, x0, y0, x1, y1, stift.Width, gepunktet, stift.Color);
+    return;
+  }
+  const double s = m.skala();
+  if (stift.Width <= 1 || gepunktet) {
+    // Device pixel edges: floor(x * s + 1/2).
+    const auto strecke = strecke_auf_pixel(x0 * s + 0.5, y0 * s + 0.5, x1 * s + 0.5, y1 * s + 0.5,
+                                           puffer.breite(), puffer.hoehe());
+    if (!strecke) return;
+    Geraetestrecke g = *strecke;
+    const int dicke = m.stiftbreite(1);
+    if (g.x0 == g.x1 && g.y0 == g.y1 && (x0 != x1 || y0 != y1)) {
+      // A form pixel the scale left without a device pixel of its own.
+      puffer.rechteck(g.x0, g.y0, dicke, dicke, stift.Color);
+      return;
+    }
+    const std::optional<Punktmuster> muster =
+        gepunktet ? std::optional<Punktmuster>(Punktmuster{std::max(2.0, 2 * s), dicke})
+                  : std::nullopt;
+    balkenlinie_zeichnen(puffer, g.x0, g.y0, g.x1, g.y1, dicke, muster, stift.Color);
+    return;
+  }
+  // The form's tip is centred on the pixel for an odd width and on its
+  // top-left corner for an even one; the device tip is centred on the same
+  // point, on a pixel or a corner as its own width asks.
+  const int breite = std::min(stift.Width, breiteste_feder);
+  const int dicke = m.stiftbreite(breite);
+  const double mitte = breite % 2 == 1 ? 0.5 : 0.0;
+  const double zu_pixel = dicke % 2 == 1 ? 0.0 : 0.5;
+  const auto strecke = strecke_auf_pixel((x0 + mitte) * s + zu_pixel, (y0 + mitte) * s + zu_pixel,
+                                         (x1 + mitte) * s + zu_pixel, (y1 + mitte) * s + zu_pixel,
+                                         puffer.breite(), puffer.hoehe());
+  if (!strecke) return;
+  linie_zeichnen(puffer, strecke->x0, strecke->y0, strecke->x1, strecke->y1, dicke, false,
+                 stift.Color);
+}

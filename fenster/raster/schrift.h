@@ -11,14 +11,21 @@
 // glyph advances by its hinted advance, without kerning; the baseline lies at
 // y + ascent, and the cell is ascent + descent rows high.
 
-// The face a font setting draws in. Every name stands for Liberation Sans (the
-// program asks for "Arial" and "MS Sans Serif", whose metrics it shares; an
-// empty name is the canvas's start face, which is Liberation Sans too). A
-// negative height is the pixel size, 0 the start size of 11 pixels, a positive
-// one the height of the cell, for which the largest size whose cell fits is
-// taken. Of the sizes in the glyph data (11 and 13 pixels) the nearest one is
-// used, the smaller one on a tie.
+// The face a font setting draws in on the form. Every name stands for
+// Liberation Sans (the program asks for "Arial" and "MS Sans Serif", whose
+// metrics it shares; an empty name is the canvas's start face, which is
+// Liberation Sans too). A negative height is the pixel size, 0 the start size
+// of 11 pixels, a positive one the height of the cell, for which the larger
+// form face is taken when its cell fits, else the smaller. Of the two form
+// faces (11 and 13 pixels) the nearest one is used, the smaller one on a tie.
 const Schriftbild& schriftbild_fuer(const Schrift& schrift);
+
+// The same face drawn at `skala` device pixels per form pixel: the glyphs of
+// round(form size * skala) pixels, rendered at that size.
+const Schriftbild& schriftbild_fuer(const Schrift& schrift, double skala);
+
+// The size in the glyph data nearest to `pixel`, the smaller one on a tie.
+const Schriftbild& schriftbild_in_groesse(long long pixel);
 
 // The code points of a UTF-8 text; every byte that does not begin a valid
 // sequence becomes U+FFFD.

@@ -1,0 +1,43 @@
+#include "fenster/raster/massstab.h"
+
+#include <algorithm>
+#include <cmath>
+
+Massstab::Massstab(double skala)
+    : skala_(std::isnan(skala) ? 1.0 : std::clamp(skala, kleinste_skala, groesste_skala)) {}
+
+long long Massstab::geraet(long long x) const {
+  if (eins()) return x;
+  return static_cast<long long>(std::floor(static_cast<double>(x) * skala_ + 0.5));
+}
+
+int Massstab::stiftbreite(int breite) const {
+  if (eins()) return std::max(1, breite);
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(breite) * skala_)));
+}
+
+std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1, double y1,
+                                                int breite, int hoehe) {
+  // Liang-Barsky against the picture with a margin of 64 pixels.
+  const double dx = x1 - x0, dy = y1 - y0;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 + 64, breite + 64 - x0, y0 + 64, hoehe + 64 - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return std::nullopt;
+  // Ends that need no cut keep their exact value.
+  const double ax = t0 > 0 ? x0 + t0 * dx : x0, ay = t0 > 0 ? y0 + t0 * dy : y0;
+  const double bx = t1 < 1 ? x0 + t1 * dx : x1, by = t1 < 1 ? y0 + t1 * dy : y1;
+  auto pixel = [](double v) { return static_cast<int>(std::floor(v)); };
+  return Geraetestrecke{pixel(ax), pixel(ay), pixel(bx), pixel(by)};
+}
