@@ -268,16 +268,27 @@ Begrenzungsrahmen geraeterahmen(const Massstab& m, const Begrenzungsrahmen& b) {
   return {x, y, rechts - x - 1, unten - y - 1};
 }
 
-// The outline path of a wide pen: from the device edge of the box's first
-// column to that of its last, as the form's path runs from x to x + w.
-Begrenzungsrahmen geraetepfad(const Massstab& m, const Begrenzungsrahmen& b) {
-  const Begrenzungsrahmen g = geraeterahmen(m, b);
-  auto kante = [&](long long x) {
+// The outline path of a wide pen of `breite` form pixels: through the device
+// points on which the scaled pen is centred as the form's pen is centred on
+// its path from x to x + w.
+Begrenzungsrahmen geraetepfad(const Massstab& m, const Begrenzungsrahmen& b, int breite) {
+  auto lage = [&](long long x) {
     return static_cast<int>(
-        std::clamp<long long>(m.geraet(x), -koordinatengrenze, koordinatengrenze));
+        std::clamp<double>(std::floor(m.stiftlage(static_cast<double>(x), breite)),
+                           -koordinatengrenze, koordinatengrenze));
   };
-  return {g.x, g.y, kante(b.x + static_cast<long long>(b.w)) - g.x,
-          kante(b.y + static_cast<long long>(b.h)) - g.y};
+  const int x = lage(b.x), y = lage(b.y);
+  return {x, y, lage(b.x + static_cast<long long>(b.w)) - x,
+          lage(b.y + static_cast<long long>(b.h)) - y};
+}
+
+// The device pixels the form's brush covers under a wide or dotted pen: the
+// box without its last column and row.
+void pinsel_ohne_rand(Pixelpuffer& puffer, const Massstab& m, const Begrenzungsrahmen& b,
+                      Farbe farbe) {
+  const long long x = m.geraet(b.x), y = m.geraet(b.y);
+  puffer.rechteck(x, y, m.geraet(b.x + static_cast<long long>(b.w)) - x,
+                  m.geraet(b.y + static_cast<long long>(b.h)) - y, farbe);
 }
 
 // The dots of a dotted outline at the scale: as long as the pen is wide,
@@ -391,12 +402,13 @@ void rechteck_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, i
     dicker_rand(puffer, g, dicke, stift.Color);
     return;
   }
-  const Begrenzungsrahmen pfad = geraetepfad(m, *rahmen);
-  if (voller_pinsel(pinsel)) puffer.rechteck(pfad.x, pfad.y, pfad.w, pfad.h, pinsel.Color);
+  if (voller_pinsel(pinsel)) pinsel_ohne_rand(puffer, m, *rahmen, pinsel.Color);
+  const int breite = std::min(stift.Width, breiteste_feder);
   if (stift.Style == Stiftstil::psDot)
     gepunkteter_dicker_rand(puffer, g, m.stiftbreite(1), randpunkte(m), stift.Color);
   else
-    strich_fuellen(puffer, rechteckpfad(pfad), m.stiftbreite(stift.Width), stift.Color);
+    strich_fuellen(puffer, rechteckpfad(geraetepfad(m, *rahmen, breite)), m.stiftbreite(breite),
+                   stift.Color);
 }
 
 void ellipse_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, int x2, int y2,
@@ -410,10 +422,11 @@ void ellipse_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, in
   const std::optional<Farbe> pinselfarbe =
       voller_pinsel(pinsel) ? std::optional<Farbe>(pinsel.Color) : std::nullopt;
   if (breiter_stift(stift) || stift.Style == Stiftstil::psDot) {
-    const Begrenzungsrahmen pfad = geraetepfad(m, *rahmen);
+    const int breite = std::min(stift.Width, breiteste_feder);
+    const Begrenzungsrahmen pfad = geraetepfad(m, *rahmen, breite);
     if (pinselfarbe) flaeche_fuellen(puffer, {abflachen(ellipsenpfad(pfad))}, *pinselfarbe);
     if (stift.Style == Stiftstil::psSolid) {
-      strich_fuellen(puffer, ellipsenpfad(pfad), m.stiftbreite(stift.Width), stift.Color);
+      strich_fuellen(puffer, ellipsenpfad(pfad), m.stiftbreite(breite), stift.Color);
       return;
     }
     // Dotted: the dots of the pattern along the 1-pixel outline, each a

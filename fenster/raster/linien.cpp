@@ -245,17 +245,11 @@ void linie_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x0, int y0, int 
     balkenlinie_zeichnen(puffer, g.x0, g.y0, g.x1, g.y1, dicke, muster, stift.Color);
     return;
   }
-  // The form's tip is centred on the pixel for an odd width and on its
-  // top-left corner for an even one; the device tip is centred on the same
-  // point, on a pixel or a corner as its own width asks.
   const int breite = std::min(stift.Width, breiteste_feder);
-  const int dicke = m.stiftbreite(breite);
-  const double mitte = breite % 2 == 1 ? 0.5 : 0.0;
-  const double zu_pixel = dicke % 2 == 1 ? 0.0 : 0.5;
-  const auto strecke = strecke_auf_pixel((x0 + mitte) * s + zu_pixel, (y0 + mitte) * s + zu_pixel,
-                                         (x1 + mitte) * s + zu_pixel, (y1 + mitte) * s + zu_pixel,
-                                         puffer.breite(), puffer.hoehe());
+  const auto strecke =
+      strecke_auf_pixel(m.stiftlage(x0, breite), m.stiftlage(y0, breite), m.stiftlage(x1, breite),
+                        m.stiftlage(y1, breite), puffer.breite(), puffer.hoehe());
   if (!strecke) return;
-  linie_zeichnen(puffer, strecke->x0, strecke->y0, strecke->x1, strecke->y1, dicke, false,
-                 stift.Color);
+  linie_zeichnen(puffer, strecke->x0, strecke->y0, strecke->x1, strecke->y1, m.stiftbreite(breite),
+                 false, stift.Color);
 }

@@ -16,6 +16,12 @@ int Massstab::stiftbreite(int breite) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<double>(breite) * skala_)));
 }
 
+double Massstab::stiftlage(double x, int breite) const {
+  const double mitte = breite % 2 == 1 ? 0.5 : 0.0;
+  const double zu_pixel = stiftbreite(breite) % 2 == 1 ? 0.0 : 0.5;
+  return (x + mitte) * skala_ + zu_pixel;
+}
+
 std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1, double y1,
                                                 int breite, int hoehe) {
   // Liang-Barsky against the picture with a margin of 64 pixels.

@@ -23,6 +23,12 @@ class Massstab {
   long long geraet(long long x) const;
   // A pen of `breite` form pixels: max(1, round(breite * skala)) device pixels.
   int stiftbreite(int breite) const;
+  // Where a pen of `breite` form pixels that the form draws along coordinate x
+  // lies on the device. The form centres an odd pen on pixel x and an even one
+  // on its top-left corner; the scaled pen is centred on the same point, and
+  // the floor of the value is the pixel (odd scaled width) or the corner (even
+  // scaled width) to centre it on.
+  double stiftlage(double x, int breite) const;
 
  private:
   double skala_;

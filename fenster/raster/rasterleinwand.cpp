@@ -45,18 +45,15 @@ void Rasterleinwand::TextOut(int x, int y, const std::string& text) {
     return;
   const Massstab& m = massstab_;
   const Schriftbild& geraeteschrift = schriftbild_fuer(Font, m.skala());
-  const long long gx = m.geraet(x), gy = m.geraet(y);
-  // The brush covers the device pixels of the form's cell and the cell of the
-  // scaled glyphs, whichever reaches further.
   if (Brush.Style == Pinselstil::bsSolid && breite > 0) {
-    const long long zellbreite =
-        std::max(m.geraet(x + breite) - gx, textbreite(geraeteschrift, zeichen));
-    const long long zellhoehe =
-        std::max(m.geraet(y + schrift.oberlaenge + schrift.unterlaenge) - gy,
-                 static_cast<long long>(geraeteschrift.oberlaenge + geraeteschrift.unterlaenge));
-    puffer_.rechteck(gx, gy, zellbreite, zellhoehe, Brush.Color);
+    // The device pixels of the form's cell, and down to the scaled glyphs'
+    // descent where that reaches further.
+    const long long gx = m.geraet(x), gy = m.geraet(y);
+    const long long unten = std::max(m.geraet(y + schrift.oberlaenge + schrift.unterlaenge),
+                                     m.geraet(y + schrift.oberlaenge) + geraeteschrift.unterlaenge);
+    puffer_.rechteck(gx, gy, m.geraet(x + breite) - gx, unten - gy, Brush.Color);
   }
-  text_zeichnen(puffer_, geraeteschrift, gx, gy, zeichen, Font.Color);
+  text_zeichnen(puffer_, m, schrift, geraeteschrift, x, y, zeichen, Font.Color);
 }
 
 void Rasterleinwand::Refresh(Farbe fensterfarbe) {

@@ -110,14 +110,18 @@ long long textbreite(const Schriftbild& schrift, std::u32string_view zeichen) {
   return breite;
 }
 
-void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x, long long y,
-                   std::u32string_view zeichen, Farbe farbe) {
-  const long long grundlinie = y + schrift.oberlaenge;
-  long long stift = x;
+void text_zeichnen(Pixelpuffer& puffer, const Massstab& m, const Schriftbild& form,
+                   const Schriftbild& geraet, long long x, long long y, std::u32string_view zeichen,
+                   Farbe farbe) {
+  const long long grundlinie = m.geraet(y + form.oberlaenge);
+  long long form_stift = x;
   for (std::size_t i = 0; i < zeichen.size(); ++i) {
-    const Glyphe& g = glyphe(schrift, zeichen[i]);
+    const long long stift = m.geraet(form_stift);
+    // Nothing further right can be visible.
+    if (stift > puffer.breite() + 64) break;
+    const Glyphe& g = glyphe(geraet, zeichen[i]);
     if (!unsichtbar(zeichen, i)) {
-      const std::uint8_t* zeile = schrift.bits + g.anfang;
+      const std::uint8_t* zeile = geraet.bits + g.anfang;
       const int bytes = (g.breite + 7) / 8;
       for (int gy = 0; gy < g.hoehe; ++gy, zeile += bytes) {
         const long long py = grundlinie - g.oben + gy;
@@ -130,8 +134,6 @@ void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x,
           }
       }
     }
-    stift += vorschub(schrift, zeichen[i]);
-    // Nothing further right can be visible.
-    if (stift > puffer.breite() + 64) break;
+    form_stift += vorschub(form, zeichen[i]);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "fenster/ansichten/leinwand.h"
 #include "fenster/raster/glyphen.h"
+#include "fenster/raster/massstab.h"
 #include "fenster/raster/pixelpuffer.h"
 
 // Texts on the canvas, laid out as the window toolkit laid them out: every
@@ -35,6 +36,12 @@ std::u32string utf8_zeichen(std::string_view text);
 // no width and shows only as the text's last character.
 long long textbreite(const Schriftbild& schrift, std::u32string_view zeichen);
 
-// Draws the glyphs in `farbe` with the top of the cell at y; nothing else.
-void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x, long long y,
-                   std::u32string_view zeichen, Farbe farbe);
+// Draws the glyphs of `geraet` in `farbe` for a text laid out in `form` at
+// (x, y) on the form: each glyph at the device position of its pen position
+// on the form, on the device row of the form's baseline, so that a text keeps
+// its place among the lines around it at any scale, whatever the hinted
+// advances of the device size. At a scale of 1, with the same face, the
+// glyphs follow one another by their advances with the baseline at y + ascent.
+void text_zeichnen(Pixelpuffer& puffer, const Massstab& m, const Schriftbild& form,
+                   const Schriftbild& geraet, long long x, long long y, std::u32string_view zeichen,
+                   Farbe farbe);

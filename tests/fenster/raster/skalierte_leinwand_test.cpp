@@ -154,6 +154,25 @@ TEST(SkalierteLeinwand, RechteckeStossenAnEinanderOhneLueckeUndUeberlappung) {
   }
 }
 
+// A wide pen outlines a rectangle where a line of that pen along the same
+// form coordinate lies, with the scaled width: the line drawn over the left
+// edge covers it exactly.
+TEST(SkalierteLeinwand, BreiterRechteckrandLiegtWieDieLinieDesStifts) {
+  for (double s : skalen)
+    for (int w : {2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << s << ", width " << w);
+      Bild b(s);
+      b.l.Pen.Width = w;
+      b.l.Rectangle(10, 10, 50, 40);
+      b.l.Pen.Color = clYellow;
+      b.l.Linie(10, 20, 10, 30);
+      const int y = kante(s, 25), mitte_x = kante(s, 30);
+      EXPECT_EQ(b.in_zeile(y, 0, mitte_x, clWhite), 0);
+      EXPECT_EQ(b.in_zeile(y, 0, mitte_x, clYellow), rund(w * s));
+      EXPECT_EQ(b.in_zeile(y, mitte_x, b.l.breite(), clWhite), rund(w * s));
+    }
+}
+
 // A dotted line keeps one dot per two form pixels (above a scale of 1), each
 // as long as the pen is wide; below 1 every second device pixel. The gaps
 // stay untouched.
@@ -227,9 +246,9 @@ TEST(SkalierteLeinwand, TextHatGlyphenDerSkaliertenGroesse) {
       b.l.Refresh(clBlue);
       b.l.Brush.Style = Pinselstil::bsSolid;
       b.l.TextOut(5, 5, "80");
-      const Schriftbild& g = schriftbild_in_groesse(pixel);
-      const int zelle = g.oberlaenge + g.unterlaenge;
-      EXPECT_EQ(b.in_spalte(kante(s, 5), kante(s, 5), kante(s, 5) + zelle, clBlue), 0);
+      const Schriftbild& f = schriftbild_fuer(b.l.Font);
+      const int zellende = kante(s, 5 + f.oberlaenge + f.unterlaenge);
+      EXPECT_EQ(b.in_spalte(kante(s, 5), kante(s, 5), zellende, clBlue), 0);
       EXPECT_EQ(b.in_spalte(kante(s, 5), 0, kante(s, 5), clRed), 0);
     }
 }
@@ -260,28 +279,29 @@ std::optional<int> passung(const Rasterleinwand& l, const Schriftbild& schrift, 
   return wert;
 }
 
-// Reads `anzahl` characters from the picture: at each pen position the
+// Reads `anzahl` characters of a text the form lays out in `form` at (x, y)
+// from the picture drawn at the scale s in `geraet`: at each pen position the
 // character (printable ASCII or Latin-1) whose glyph fits best, then on by
-// its advance.
-std::u32string lesen(const Rasterleinwand& l, const Schriftbild& schrift, int x, int y,
-                     std::size_t anzahl, Farbe f) {
+// that character's advance on the form.
+std::u32string lesen(const Rasterleinwand& l, double s, const Schriftbild& form,
+                     const Schriftbild& geraet, int x, int y, std::size_t anzahl, Farbe f) {
   std::u32string text;
-  int stift = x;
-  const int grundlinie = y + schrift.oberlaenge;
+  int form_stift = x;
+  const int grundlinie = kante(s, y + form.oberlaenge);
   for (std::size_t i = 0; i < anzahl; ++i) {
     char32_t bestes = U'?';
     std::optional<int> beste;
     for (char32_t z = 0x20; z <= 0xFF; ++z) {
       if (glyphenindex(z) == 0 || z == 0xA0 || z == 0xAD) continue;
       const std::optional<int> p =
-          passung(l, schrift, schrift.glyphen[glyphenindex(z)], stift, grundlinie, f);
+          passung(l, geraet, geraet.glyphen[glyphenindex(z)], kante(s, form_stift), grundlinie, f);
       if (p && (!beste || *p > *beste)) {
         bestes = z;
         beste = p;
       }
     }
     text += bestes;
-    stift += schrift.glyphen[glyphenindex(bestes)].vorschub;
+    form_stift += form.glyphen[glyphenindex(bestes)].vorschub;
   }
   return text;
 }
@@ -306,8 +326,8 @@ bool ist_zahltext(const std::string& text) {
 
 // At a scale of 0.8 the texts use the glyphs of 9 and 10 pixels; every text
 // of the whole start picture that holds a number reads back from the picture
-// as it was written, glyph by glyph at the scaled positions: no row of a
-// glyph lost, no glyph cut by its neighbours.
+// as it was written, glyph by glyph at the device positions of the form's
+// layout: no row of a glyph lost, no glyph cut by its neighbours.
 TEST(SkalierteLeinwand, ZahltexteSindBeiAchtZehntelnLesbar) {
   constexpr double s = 0.8;
   const std::vector<Zeichenbefehl> befehle = volles_startbild();
@@ -320,7 +340,7 @@ TEST(SkalierteLeinwand, ZahltexteSindBeiAchtZehntelnLesbar) {
     EXPECT_LT(schrift.pixelgroesse, schriftbild_fuer(b.font).pixelgroesse);
     const std::u32string zeichen = utf8_zeichen(b.text);
     const std::u32string gelesen_text =
-        lesen(l, schrift, kante(s, b.x1), kante(s, b.y1), zeichen.size(), b.font.Color);
+        lesen(l, s, schriftbild_fuer(b.font), schrift, b.x1, b.y1, zeichen.size(), b.font.Color);
     EXPECT_TRUE(gelesen_text == zeichen)
         << b.text << " at " << b.x1 << ", " << b.y1 << " read as " << als_text(gelesen_text);
     ++gelesen;
