@@ -22,27 +22,15 @@ bool ausserhalb(int x0, int y0, int x1, int y1) {
 // (Liang-Barsky); false when nothing of it lies inside. The margin keeps the
 // round tips of wide pens and the dot pattern off the visible pixels' edge.
 bool linie_zuschneiden(int& x0, int& y0, int& x1, int& y1, int breite, int hoehe) {
-  const double px = x0, py = y0;
-  const double dx = static_cast<double>(x1) - px, dy = static_cast<double>(y1) - py;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {px + 64, breite + 64 - px, py + 64, hoehe + 64 - py};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return false;
-  x1 = static_cast<int>(std::lround(px + t1 * dx));
-  y1 = static_cast<int>(std::lround(py + t1 * dy));
-  x0 = static_cast<int>(std::lround(px + t0 * dx));
-  y0 = static_cast<int>(std::lround(py + t0 * dy));
+  const std::optional<Streckenenden> e =
+      strecke_zuschneiden({static_cast<double>(x0), static_cast<double>(y0),
+                           static_cast<double>(x1), static_cast<double>(y1)},
+                          breite, hoehe);
+  if (!e) return false;
+  x0 = static_cast<int>(std::lround(e->x0));
+  y0 = static_cast<int>(std::lround(e->y0));
+  x1 = static_cast<int>(std::lround(e->x1));
+  y1 = static_cast<int>(std::lround(e->y1));
   return true;
 }
 

@@ -22,13 +22,11 @@ double Massstab::stiftlage(double x, int breite) const {
   return (x + mitte) * skala_ + zu_pixel;
 }
 
-std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1, double y1,
-                                                int breite, int hoehe) {
-  // Liang-Barsky against the picture with a margin of 64 pixels.
-  const double dx = x1 - x0, dy = y1 - y0;
+std::optional<Streckenenden> strecke_zuschneiden(const Streckenenden& e, int breite, int hoehe) {
+  const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
   double t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 + 64, breite + 64 - x0, y0 + 64, hoehe + 64 - y0};
+  const double q[4] = {e.x0 + 64, breite + 64 - e.x0, e.y0 + 64, hoehe + 64 - e.y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return std::nullopt;
@@ -42,8 +40,14 @@ std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1,
   }
   if (t0 > t1) return std::nullopt;
   // Ends that need no cut keep their exact value.
-  const double ax = t0 > 0 ? x0 + t0 * dx : x0, ay = t0 > 0 ? y0 + t0 * dy : y0;
-  const double bx = t1 < 1 ? x0 + t1 * dx : x1, by = t1 < 1 ? y0 + t1 * dy : y1;
+  return Streckenenden{t0 > 0 ? e.x0 + t0 * dx : e.x0, t0 > 0 ? e.y0 + t0 * dy : e.y0,
+                       t1 < 1 ? e.x0 + t1 * dx : e.x1, t1 < 1 ? e.y0 + t1 * dy : e.y1};
+}
+
+std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1, double y1,
+                                                int breite, int hoehe) {
+  const std::optional<Streckenenden> e = strecke_zuschneiden({x0, y0, x1, y1}, breite, hoehe);
+  if (!e) return std::nullopt;
   auto pixel = [](double v) { return static_cast<int>(std::floor(v)); };
-  return Geraetestrecke{pixel(ax), pixel(ay), pixel(bx), pixel(by)};
+  return Geraetestrecke{pixel(e->x0), pixel(e->y0), pixel(e->x1), pixel(e->y1)};
 }

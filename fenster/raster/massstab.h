@@ -34,6 +34,16 @@ class Massstab {
   double skala_;
 };
 
+// The ends of a segment in continuous coordinates.
+struct Streckenenden {
+  double x0, y0, x1, y1;
+};
+
+// The part of the segment within 64 pixels of a picture of breite x hoehe
+// pixels (Liang-Barsky): a cut end lies at x0 + t (x1 - x0) for the cut's t,
+// an uncut end keeps its value. Nothing when no part of it lies there.
+std::optional<Streckenenden> strecke_zuschneiden(const Streckenenden& e, int breite, int hoehe);
+
 // A segment in device pixels.
 struct Geraetestrecke {
   int x0, y0, x1, y1;
@@ -41,7 +51,8 @@ struct Geraetestrecke {
 
 // The segment from (x0, y0) to (x1, y1) in continuous device coordinates,
 // each end taken to the pixel floor(x), floor(y); parts beyond 64 pixels
-// outside the picture of breite x hoehe pixels are cut off first, so that
+// outside the picture of breite x hoehe pixels are cut off first
+// (strecke_zuschneiden), so that
 // coordinates far outside neither overflow nor change the segment's direction.
 // Nothing when no part of it lies near the picture.
 std::optional<Geraetestrecke> strecke_auf_pixel(double x0, double y0, double x1, double y1,
