@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -251,6 +252,31 @@ TEST(SkalierteLeinwand, TextHatGlyphenDerSkaliertenGroesse) {
       EXPECT_EQ(b.in_spalte(kante(s, 5), kante(s, 5), zellende, clBlue), 0);
       EXPECT_EQ(b.in_spalte(kante(s, 5), 0, kante(s, 5), clRed), 0);
     }
+}
+
+// Coordinates from a runaway computation neither hang nor overflow at any
+// scale, and keep their direction: what lies inside the picture is drawn
+// where the exact line runs.
+TEST(SkalierteLeinwand, RiesigeKoordinatenWerdenZugeschnitten) {
+  for (double s : skalen) {
+    SCOPED_TRACE(s);
+    Bild b(s);
+    b.l.Linie(-2000000000, 5, 2000000000, 5);
+    b.l.Linie(-2000000000, -2000000000 + 30, 2000000000, 2000000000 + 30);  // y = x + 30
+    b.l.Pen.Width = 3;
+    b.l.Linie(70, INT_MIN, 70, INT_MAX);
+    b.l.Pen.Width = 1;
+    b.l.Rectangle(INT_MIN, 50, INT_MAX, 52);
+    b.l.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    b.l.TextOut(INT_MAX, INT_MAX, "0");
+    EXPECT_TRUE(b.gesetzt(0, kante(s, 5)));
+    EXPECT_TRUE(b.gesetzt(b.l.breite() - 1, kante(s, 5)));
+    EXPECT_EQ(b.in_zeile(kante(s, 40), kante(s, 10) - 2, kante(s, 10) + 3),
+              std::max(1, static_cast<int>(rund(s))));
+    EXPECT_TRUE(b.gesetzt(kante(s, 70), 0));
+    EXPECT_TRUE(b.gesetzt(kante(s, 70), b.l.hoehe() - 1));
+    EXPECT_TRUE(b.gesetzt(kante(s, 40), kante(s, 50)));
+  }
 }
 
 // ---------------------------------------------------------------------------
