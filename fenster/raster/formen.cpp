@@ -9,17 +9,19 @@
 
 #include "fenster/raster/flaeche.h"
 #include "fenster/raster/linien.h"
+#include "fenster/raster/massstab.h"
 #include "fenster/raster/strich.h"
 
 namespace {
 
-// The box brought into range and order; `w` and `h` are one less than its
-// size in pixels, as the outline path runs from x to x + w.
-struct Box {
+// The bounding box of a rectangle or ellipse, brought into range and order;
+// `w` and `h` are one less than its size in pixels, as the outline path runs
+// from x to x + w.
+struct Begrenzungsrahmen {
   int x, y, w, h;
 };
 
-std::optional<Box> box_ordnen(int x1, int y1, int x2, int y2) {
+std::optional<Begrenzungsrahmen> rahmen_ordnen(int x1, int y1, int x2, int y2) {
   x1 = std::clamp(x1, -koordinatengrenze, koordinatengrenze);
   y1 = std::clamp(y1, -koordinatengrenze, koordinatengrenze);
   x2 = std::clamp(x2, -koordinatengrenze, koordinatengrenze);
@@ -27,7 +29,7 @@ std::optional<Box> box_ordnen(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return std::nullopt;
-  return Box{x1, y1, x2 - x1 - 1, y2 - y1 - 1};
+  return Begrenzungsrahmen{x1, y1, x2 - x1 - 1, y2 - y1 - 1};
 }
 
 bool voller_pinsel(const Pinsel& pinsel) {
@@ -52,7 +54,7 @@ void punkte_setzen(Pixelpuffer& puffer, const std::vector<std::pair<int, int>>& 
 // edge, down the right one, back along the bottom and up the left, back to
 // the start. Only the pixels near the picture are visited; each keeps its
 // place in the count.
-void gepunkteter_rand(Pixelpuffer& puffer, const Box& b, Farbe farbe) {
+void gepunkteter_rand(Pixelpuffer& puffer, const Begrenzungsrahmen& b, Farbe farbe) {
   const long long rechts = static_cast<long long>(b.x) + b.w;
   const long long unten = static_cast<long long>(b.y) + b.h;
   struct Kante {
@@ -102,7 +104,7 @@ enum class Lauf { umriss, innen };
 template <typename Ausgabe>
 class Mittelpunktellipse {
  public:
-  Mittelpunktellipse(const Box& b, bool mit_innen, Ausgabe ausgabe)
+  Mittelpunktellipse(const Begrenzungsrahmen& b, bool mit_innen, Ausgabe ausgabe)
       : b_(b),
         mit_innen_(mit_innen),
         ausgabe_(ausgabe),
@@ -165,21 +167,21 @@ class Mittelpunktellipse {
     }
   }
 
-  Box b_;
+  Begrenzungsrahmen b_;
   bool mit_innen_;
   Ausgabe ausgabe_;
   int mitte_x_, mitte_y_;
 };
 
 template <typename Ausgabe>
-void mittelpunktellipse(const Box& b, bool mit_innen, Ausgabe ausgabe) {
+void mittelpunktellipse(const Begrenzungsrahmen& b, bool mit_innen, Ausgabe ausgabe) {
   Mittelpunktellipse<Ausgabe>(b, mit_innen, ausgabe).zeichnen();
 }
 
 // The ellipse path: four cubic curves from the right end of the box
 // clockwise (y pointing down), the control points at 0.5522847498 of the
 // half axes.
-Teilpfad ellipsenpfad(const Box& b) {
+Teilpfad ellipsenpfad(const Begrenzungsrahmen& b) {
   constexpr double kappa = 0.5522847498;
   const double x = b.x, y = b.y, w = b.w, h = b.h;
   const double w2 = w / 2, h2 = h / 2, w2k = w2 * kappa, h2k = h2 * kappa;
@@ -194,7 +196,7 @@ Teilpfad ellipsenpfad(const Box& b) {
   return p;
 }
 
-Teilpfad rechteckpfad(const Box& b) {
+Teilpfad rechteckpfad(const Begrenzungsrahmen& b) {
   const double x = b.x, y = b.y, r = b.x + static_cast<double>(b.w),
                u = b.y + static_cast<double>(b.h);
   Teilpfad p;
@@ -208,7 +210,8 @@ Teilpfad rechteckpfad(const Box& b) {
 
 // The pixels of a 1-pixel ellipse outline near the picture, ordered along
 // the curve from its right end clockwise, for the dot pattern.
-std::vector<std::pair<int, int>> ellipsenumlauf(const Pixelpuffer& puffer, const Box& b) {
+std::vector<std::pair<int, int>> ellipsenumlauf(const Pixelpuffer& puffer,
+                                                const Begrenzungsrahmen& b) {
   std::vector<std::pair<int, int>> umlauf;
   mittelpunktellipse(b, false, [&](long long x0, long long x1, long long y, Lauf) {
     if (y < -64 || y > puffer.hoehe() + 64) return;
@@ -226,13 +229,123 @@ std::vector<std::pair<int, int>> ellipsenumlauf(const Pixelpuffer& puffer, const
   return umlauf;
 }
 
+// A 1-pixel outline of an ellipse by the midpoint algorithm, the inside with
+// the brush colour if there is one.
+void duenne_ellipse(Pixelpuffer& puffer, const Begrenzungsrahmen& b, Farbe stiftfarbe,
+                    std::optional<Farbe> pinselfarbe) {
+  // A box without width or height leaves a line: a vertical one over the
+  // box's height, a horizontal one a pixel short of its width (two pixels at
+  // least), as the toolkit's thin-line stroker left them.
+  if (b.w == 0 && b.h == 0) return;
+  if (b.w == 0) {
+    puffer.rechteck(b.x, b.y, 1, b.h + 1LL, stiftfarbe);
+    return;
+  }
+  if (b.h == 0) {
+    puffer.rechteck(b.x, b.y, std::max(b.w, 2), 1, stiftfarbe);
+    return;
+  }
+  mittelpunktellipse(b, pinselfarbe.has_value(),
+                     [&](long long x0, long long x1, long long y, Lauf lauf) {
+                       puffer.spanne(x0, x1, y, lauf == Lauf::innen ? *pinselfarbe : stiftfarbe);
+                     });
+}
+
+// ---------------------------------------------------------------------------
+// Shapes at another scale than the form's
+
+// The device pixels of a form box: from the device edge of its first column
+// to that of the column after its last, at least one pixel; `w` and `h` one
+// less than that, as for the form's boxes.
+Begrenzungsrahmen geraeterahmen(const Massstab& m, const Begrenzungsrahmen& b) {
+  auto kante = [&](long long x) {
+    return static_cast<int>(
+        std::clamp<long long>(m.geraet(x), -koordinatengrenze, koordinatengrenze));
+  };
+  const int x = kante(b.x), y = kante(b.y);
+  const int rechts = std::max(x + 1, kante(b.x + b.w + 1LL));
+  const int unten = std::max(y + 1, kante(b.y + b.h + 1LL));
+  return {x, y, rechts - x - 1, unten - y - 1};
+}
+
+// The outline path of a wide pen of `breite` form pixels: through the device
+// points on which the scaled pen is centred as the form's pen is centred on
+// its path from x to x + w.
+Begrenzungsrahmen geraetepfad(const Massstab& m, const Begrenzungsrahmen& b, int breite) {
+  auto lage = [&](long long x) {
+    return static_cast<int>(
+        std::clamp<double>(std::floor(m.stiftlage(static_cast<double>(x), breite)),
+                           -koordinatengrenze, koordinatengrenze));
+  };
+  const int x = lage(b.x), y = lage(b.y);
+  return {x, y, lage(b.x + static_cast<long long>(b.w)) - x,
+          lage(b.y + static_cast<long long>(b.h)) - y};
+}
+
+// The device pixels the form's brush covers under a wide or dotted pen: the
+// box without its last column and row.
+void pinsel_ohne_rand(Pixelpuffer& puffer, const Massstab& m, const Begrenzungsrahmen& b,
+                      Farbe farbe) {
+  const long long x = m.geraet(b.x), y = m.geraet(b.y);
+  puffer.rechteck(x, y, m.geraet(b.x + static_cast<long long>(b.w)) - x,
+                  m.geraet(b.y + static_cast<long long>(b.h)) - y, farbe);
+}
+
+// The dots of a dotted outline at the scale: as long as the pen is wide,
+// one dot in every three form pixels of the way.
+Punktmuster randpunkte(const Massstab& m) {
+  return {std::max(3.0, 3 * m.skala()), m.stiftbreite(1)};
+}
+
+// A 1-pixel pen at the scale outlines the box on its inside, `dicke` device
+// pixels wide.
+void dicker_rand(Pixelpuffer& puffer, const Begrenzungsrahmen& g, int dicke, Farbe farbe) {
+  const long long breite = g.w + 1LL, hoehe = g.h + 1LL;
+  puffer.rechteck(g.x, g.y, breite, dicke, farbe);
+  puffer.rechteck(g.x, g.y + hoehe - dicke, breite, dicke, farbe);
+  puffer.rechteck(g.x, g.y, dicke, hoehe, farbe);
+  puffer.rechteck(g.x + breite - dicke, g.y, dicke, hoehe, farbe);
+}
+
+// The four sides of the box on its inside as dotted lines `dicke` pixels wide.
+void gepunkteter_dicker_rand(Pixelpuffer& puffer, const Begrenzungsrahmen& g, int dicke,
+                             const Punktmuster& muster, Farbe farbe) {
+  const int rechts = g.x + g.w + 1 - dicke, unten = g.y + g.h + 1 - dicke;
+  const int ecken[5][2] = {{g.x, g.y}, {rechts, g.y}, {rechts, unten}, {g.x, unten}, {g.x, g.y}};
+  for (int i = 0; i < 4; ++i) {
+    const auto [x0, y0] = ecken[i];
+    const auto [x1, y1] = ecken[i + 1];
+    if (const auto s = strecke_auf_pixel(x0, y0, x1, y1, puffer.breite(), puffer.hoehe()))
+      balkenlinie_zeichnen(puffer, s->x0, s->y0, s->x1, s->y1, dicke, muster, farbe);
+  }
+}
+
+// The outline of an ellipse `dicke` pixels wide inside the box g: the ring
+// between the ellipse through the box's outer edges and the one `dicke`
+// pixels further in.
+void ellipsenring(Pixelpuffer& puffer, const Begrenzungsrahmen& g, int dicke,
+                  std::optional<Farbe> pinselfarbe, Farbe stiftfarbe) {
+  const Begrenzungsrahmen aussen{g.x, g.y, g.w + 1, g.h + 1};
+  const Begrenzungsrahmen innen{g.x + dicke, g.y + dicke, g.w + 1 - 2 * dicke, g.h + 1 - 2 * dicke};
+  const Kontur aussenkontur = abflachen(ellipsenpfad(aussen));
+  if (innen.w <= 0 || innen.h <= 0) {
+    flaeche_fuellen(puffer, {aussenkontur}, stiftfarbe);
+    return;
+  }
+  Kontur innenkontur = abflachen(ellipsenpfad(innen));
+  if (pinselfarbe) flaeche_fuellen(puffer, {innenkontur}, *pinselfarbe);
+  // The inner ellipse runs the other way round, which leaves a hole.
+  std::reverse(innenkontur.begin(), innenkontur.end());
+  flaeche_fuellen(puffer, {aussenkontur, innenkontur}, stiftfarbe);
+}
+
 }  // namespace
 
 void rechteck_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, const Stift& stift,
                        const Pinsel& pinsel) {
-  const std::optional<Box> box = box_ordnen(x1, y1, x2, y2);
-  if (!box) return;
-  const Box& b = *box;
+  const std::optional<Begrenzungsrahmen> rahmen = rahmen_ordnen(x1, y1, x2, y2);
+  if (!rahmen) return;
+  const Begrenzungsrahmen& b = *rahmen;
   if (stift.Width <= 1 && stift.Style == Stiftstil::psSolid) {
     // The inside first, then the four edges on the box's border.
     if (voller_pinsel(pinsel) && b.w > 1 && b.h > 1)
@@ -254,9 +367,9 @@ void rechteck_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, cons
 
 void ellipse_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, const Stift& stift,
                       const Pinsel& pinsel) {
-  const std::optional<Box> box = box_ordnen(x1, y1, x2, y2);
-  if (!box) return;
-  const Box& b = *box;
+  const std::optional<Begrenzungsrahmen> rahmen = rahmen_ordnen(x1, y1, x2, y2);
+  if (!rahmen) return;
+  const Begrenzungsrahmen& b = *rahmen;
   const std::optional<Farbe> pinselfarbe =
       voller_pinsel(pinsel) ? std::optional<Farbe>(pinsel.Color) : std::nullopt;
   if (breiter_stift(stift)) {
@@ -269,20 +382,70 @@ void ellipse_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, const
     punkte_setzen(puffer, ellipsenumlauf(puffer, b), stift.Color);
     return;
   }
-  // A box without width or height leaves a line: a vertical one over the
-  // box's height, a horizontal one a pixel short of its width (two pixels at
-  // least), as the toolkit's thin-line stroker left them.
-  if (b.w == 0 && b.h == 0) return;
-  if (b.w == 0) {
-    puffer.rechteck(b.x, b.y, 1, b.h + 1LL, stift.Color);
+  duenne_ellipse(puffer, b, stift.Color, pinselfarbe);
+}
+
+void rechteck_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, int x2, int y2,
+                       const Stift& stift, const Pinsel& pinsel) {
+  if (m.eins()) {
+    rechteck_zeichnen(puffer, x1, y1, x2, y2, stift, pinsel);
     return;
   }
-  if (b.h == 0) {
-    puffer.rechteck(b.x, b.y, std::max(b.w, 2), 1, stift.Color);
+  const std::optional<Begrenzungsrahmen> rahmen = rahmen_ordnen(x1, y1, x2, y2);
+  if (!rahmen) return;
+  const Begrenzungsrahmen g = geraeterahmen(m, *rahmen);
+  if (stift.Width <= 1 && stift.Style == Stiftstil::psSolid) {
+    const int dicke = m.stiftbreite(1);
+    if (voller_pinsel(pinsel) && g.w + 1 > 2 * dicke && g.h + 1 > 2 * dicke)
+      puffer.rechteck(g.x + dicke, g.y + dicke, g.w + 1LL - 2 * dicke, g.h + 1LL - 2 * dicke,
+                      pinsel.Color);
+    dicker_rand(puffer, g, dicke, stift.Color);
     return;
   }
-  mittelpunktellipse(b, pinselfarbe.has_value(),
-                     [&](long long x0, long long x1, long long y, Lauf lauf) {
-                       puffer.spanne(x0, x1, y, lauf == Lauf::innen ? *pinselfarbe : stift.Color);
-                     });
+  if (voller_pinsel(pinsel)) pinsel_ohne_rand(puffer, m, *rahmen, pinsel.Color);
+  const int breite = std::min(stift.Width, breiteste_feder);
+  if (stift.Style == Stiftstil::psDot)
+    gepunkteter_dicker_rand(puffer, g, m.stiftbreite(1), randpunkte(m), stift.Color);
+  else
+    strich_fuellen(puffer, rechteckpfad(geraetepfad(m, *rahmen, breite)), m.stiftbreite(breite),
+                   stift.Color);
+}
+
+void ellipse_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, int x2, int y2,
+                      const Stift& stift, const Pinsel& pinsel) {
+  if (m.eins()) {
+    ellipse_zeichnen(puffer, x1, y1, x2, y2, stift, pinsel);
+    return;
+  }
+  const std::optional<Begrenzungsrahmen> rahmen = rahmen_ordnen(x1, y1, x2, y2);
+  if (!rahmen) return;
+  const std::optional<Farbe> pinselfarbe =
+      voller_pinsel(pinsel) ? std::optional<Farbe>(pinsel.Color) : std::nullopt;
+  if (breiter_stift(stift) || stift.Style == Stiftstil::psDot) {
+    const int breite = std::min(stift.Width, breiteste_feder);
+    const Begrenzungsrahmen pfad = geraetepfad(m, *rahmen, breite);
+    if (pinselfarbe) flaeche_fuellen(puffer, {abflachen(ellipsenpfad(pfad))}, *pinselfarbe);
+    if (stift.Style == Stiftstil::psSolid) {
+      strich_fuellen(puffer, ellipsenpfad(pfad), m.stiftbreite(breite), stift.Color);
+      return;
+    }
+    // Dotted: the dots of the pattern along the 1-pixel outline, each a
+    // square as wide as the pen.
+    const Begrenzungsrahmen g = geraeterahmen(m, *rahmen);
+    const std::vector<std::pair<int, int>> umlauf = ellipsenumlauf(puffer, g);
+    const Punktmuster muster = randpunkte(m);
+    const int dicke = m.stiftbreite(1);
+    for (long long punkt = 0;; ++punkt) {
+      const auto i = static_cast<std::size_t>(std::llround(punkt * muster.abstand)) + 1;
+      if (i >= umlauf.size()) break;
+      puffer.rechteck(umlauf[i].first, umlauf[i].second, dicke, dicke, stift.Color);
+    }
+    return;
+  }
+  const Begrenzungsrahmen g = geraeterahmen(m, *rahmen);
+  const int dicke = m.stiftbreite(1);
+  if (dicke == 1)
+    duenne_ellipse(puffer, g, stift.Color, pinselfarbe);
+  else
+    ellipsenring(puffer, g, dicke, pinselfarbe, stift.Color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fenster/ansichten/leinwand.h"
+#include "fenster/raster/massstab.h"
 #include "fenster/raster/pixelpuffer.h"
 
 // Rectangle and Ellipse of the canvas: the box from (x1, y1) to (x2 - 1,
@@ -18,3 +19,16 @@ void rechteck_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, cons
                        const Pinsel& pinsel);
 void ellipse_zeichnen(Pixelpuffer& puffer, int x1, int y1, int x2, int y2, const Stift& stift,
                       const Pinsel& pinsel);
+
+// The same shapes on a canvas drawn at the scale `m`, in form coordinates.
+// The box covers the device pixels of its form pixels (Massstab), at least
+// one. A 1-pixel pen outlines it on the inside, as wide as the scaled pen (an
+// ellipse as the ring between the ellipse through the box's edges and one
+// that many pixels further in; at one pixel by the midpoint algorithm); a
+// wider pen strokes the path through the device edges of the box's first and
+// last pixels with the scaled width; a dotted pen keeps one dot in three form
+// pixels. At a scale of 1 these are the functions above.
+void rechteck_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, int x2, int y2,
+                       const Stift& stift, const Pinsel& pinsel);
+void ellipse_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x1, int y1, int x2, int y2,
+                      const Stift& stift, const Pinsel& pinsel);

@@ -41,5 +41,14 @@ struct Schriftbild {
   const std::uint8_t* bits;  // rows of (breite + 7) / 8 bytes, leftmost pixel in the high bit
 };
 
-// The sizes in the data, ascending.
+// The sizes in the data, ascending: every pixel size from that of the
+// smaller face at the smallest scale to that of the larger face at the
+// largest.
 std::span<const Schriftbild> schriftbilder();
+
+// The form draws its texts in two faces, 11 pixels (the canvas's start face)
+// and 13 pixels (the views' "Arial" at -13). A canvas drawn at a scale of s
+// device pixels per form pixel takes the glyphs of round(11 s) and round(13 s)
+// pixels, for s from kleinste_skala to groesste_skala (massstab.h).
+inline constexpr int kleine_formschrift = 11;
+inline constexpr int grosse_formschrift = 13;

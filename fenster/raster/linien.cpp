@@ -22,27 +22,15 @@ bool ausserhalb(int x0, int y0, int x1, int y1) {
 // (Liang-Barsky); false when nothing of it lies inside. The margin keeps the
 // round tips of wide pens and the dot pattern off the visible pixels' edge.
 bool linie_zuschneiden(int& x0, int& y0, int& x1, int& y1, int breite, int hoehe) {
-  const double px = x0, py = y0;
-  const double dx = static_cast<double>(x1) - px, dy = static_cast<double>(y1) - py;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {px + 64, breite + 64 - px, py + 64, hoehe + 64 - py};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return false;
-  x1 = static_cast<int>(std::lround(px + t1 * dx));
-  y1 = static_cast<int>(std::lround(py + t1 * dy));
-  x0 = static_cast<int>(std::lround(px + t0 * dx));
-  y0 = static_cast<int>(std::lround(py + t0 * dy));
+  const std::optional<Streckenenden> e =
+      strecke_zuschneiden({static_cast<double>(x0), static_cast<double>(y0),
+                           static_cast<double>(x1), static_cast<double>(y1)},
+                          breite, hoehe);
+  if (!e) return false;
+  x0 = static_cast<int>(std::lround(e->x0));
+  y0 = static_cast<int>(std::lround(e->y0));
+  x1 = static_cast<int>(std::lround(e->x1));
+  y1 = static_cast<int>(std::lround(e->y1));
   return true;
 }
 
@@ -197,4 +185,59 @@ void linie_zeichnen(Pixelpuffer& puffer, int x0, int y0, int x1, int y1, int bre
     gestempelte_linie(puffer, x0, y0, x1, y1, breite, farbe);
   else
     gestrichene_linie(puffer, x0, y0, x1, y1, breite, farbe);
+}
+
+void balkenlinie_zeichnen(Pixelpuffer& puffer, int x0, int y0, int x1, int y1, int dicke,
+                          const std::optional<Punktmuster>& muster, Farbe farbe) {
+  const bool flach = std::abs(x1 - x0) >= std::abs(y1 - y0);
+  long long punkt = 0;  // the dot whose steps come next
+  long long punkt_anfang = 0;
+  bresenham(x0, y0, x1, y1, Endpixel::ohne, [&](int x, int y, int schritt) {
+    if (muster) {
+      while (schritt >= punkt_anfang + muster->laenge) {
+        ++punkt;
+        punkt_anfang = std::llround(static_cast<double>(punkt) * muster->abstand);
+      }
+      if (schritt < punkt_anfang) return;
+    }
+    if (flach)
+      puffer.rechteck(x, y, 1, dicke, farbe);
+    else
+      puffer.spanne(x, static_cast<long long>(x) + dicke, y, farbe);
+  });
+}
+
+void linie_zeichnen(Pixelpuffer& puffer, const Massstab& m, int x0, int y0, int x1, int y1,
+                    const Stift& stift) {
+  const bool gepunktet = stift.Style == Stiftstil::psDot;
+  if (m.eins()) {
+    linie_zeichnen(puffer, x0, y0, x1, y1, stift.Width, gepunktet, stift.Color);
+    return;
+  }
+  const double s = m.skala();
+  if (stift.Width <= 1 || gepunktet) {
+    // Device pixel edges: floor(x * s + 1/2).
+    const auto strecke = strecke_auf_pixel(x0 * s + 0.5, y0 * s + 0.5, x1 * s + 0.5, y1 * s + 0.5,
+                                           puffer.breite(), puffer.hoehe());
+    if (!strecke) return;
+    Geraetestrecke g = *strecke;
+    const int dicke = m.stiftbreite(1);
+    if (g.x0 == g.x1 && g.y0 == g.y1 && (x0 != x1 || y0 != y1)) {
+      // A form pixel the scale left without a device pixel of its own.
+      puffer.rechteck(g.x0, g.y0, dicke, dicke, stift.Color);
+      return;
+    }
+    const std::optional<Punktmuster> muster =
+        gepunktet ? std::optional<Punktmuster>(Punktmuster{std::max(2.0, 2 * s), dicke})
+                  : std::nullopt;
+    balkenlinie_zeichnen(puffer, g.x0, g.y0, g.x1, g.y1, dicke, muster, stift.Color);
+    return;
+  }
+  const int breite = std::min(stift.Width, breiteste_feder);
+  const auto strecke =
+      strecke_auf_pixel(m.stiftlage(x0, breite), m.stiftlage(y0, breite), m.stiftlage(x1, breite),
+                        m.stiftlage(y1, breite), puffer.breite(), puffer.hoehe());
+  if (!strecke) return;
+  linie_zeichnen(puffer, strecke->x0, strecke->y0, strecke->x1, strecke->y1, m.stiftbreite(breite),
+                 false, stift.Color);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fenster/ansichten/leinwand.h"
+#include "fenster/raster/massstab.h"
 #include "fenster/raster/pixelpuffer.h"
 
 // The canvas that draws every primitive and text into a pixel buffer of its
@@ -17,15 +18,25 @@
 // at (x, y), fills the cells only under a solid brush and moves the current
 // position by the text width. Refresh fills the whole buffer. Coordinates far
 // outside the buffer are clipped; nothing draws outside it.
+//
+// The canvas draws at any scale from kleinste_skala to groesste_skala device
+// pixels per form pixel: the views keep drawing in form coordinates, and
+// every primitive is drawn anew at the device's resolution (Massstab gives the
+// rule, linien.h and formen.h the shapes), texts with glyphs rendered at the
+// scaled size. At a scale of 1 the pixels are exactly those of the form.
 class Rasterleinwand : public Leinwand {
  public:
   // The default size covers the whole client area of the window, including
-  // the ground that the redraw cycle fills down to y 739. A new canvas is white.
-  explicit Rasterleinwand(int breite = 1024, int hoehe = 740);
+  // the ground that the redraw cycle fills down to y 739. The buffer holds
+  // geraet(breite) x geraet(hoehe) device pixels, round(breite * skala) x
+  // round(hoehe * skala). A new canvas is white.
+  explicit Rasterleinwand(int breite = 1024, int hoehe = 740, double skala = 1.0);
 
   const Pixelpuffer& puffer() const { return puffer_; }
+  // The buffer's size in device pixels.
   int breite() const { return puffer_.breite(); }
   int hoehe() const { return puffer_.hoehe(); }
+  const Massstab& massstab() const { return massstab_; }
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -35,6 +46,7 @@ class Rasterleinwand : public Leinwand {
   void Refresh(Farbe fensterfarbe) override;
 
  private:
+  Massstab massstab_;
   Pixelpuffer puffer_;
   int pos_x_ = 0;
   int pos_y_ = 0;

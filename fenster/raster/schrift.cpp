@@ -1,5 +1,7 @@
 #include "fenster/raster/schrift.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -23,20 +25,29 @@ int vorschub(const Schriftbild& schrift, char32_t zeichen) {
 
 }  // namespace
 
-const Schriftbild& schriftbild_fuer(const Schrift& schrift) {
+const Schriftbild& schriftbild_in_groesse(long long pixel) {
   const std::span<const Schriftbild> alle = schriftbilder();
-  if (schrift.Height > 0) {
-    const Schriftbild* passend = &alle.front();
-    for (const Schriftbild& s : alle)
-      if (s.oberlaenge + s.unterlaenge <= schrift.Height) passend = &s;
-    return *passend;
-  }
-  const long long pixel = schrift.Height == 0 ? 11 : -static_cast<long long>(schrift.Height);
   const Schriftbild* naechstes = &alle.front();
   for (const Schriftbild& s : alle)
     if (std::llabs(s.pixelgroesse - pixel) < std::llabs(naechstes->pixelgroesse - pixel))
       naechstes = &s;
   return *naechstes;
+}
+
+const Schriftbild& schriftbild_fuer(const Schrift& schrift) {
+  const Schriftbild& klein = schriftbild_in_groesse(kleine_formschrift);
+  const Schriftbild& gross = schriftbild_in_groesse(grosse_formschrift);
+  if (schrift.Height > 0)
+    return gross.oberlaenge + gross.unterlaenge <= schrift.Height ? gross : klein;
+  const long long pixel = schrift.Height == 0 ? 11 : -static_cast<long long>(schrift.Height);
+  return std::llabs(gross.pixelgroesse - pixel) < std::llabs(klein.pixelgroesse - pixel) ? gross
+                                                                                         : klein;
+}
+
+const Schriftbild& schriftbild_fuer(const Schrift& schrift, double skala) {
+  const Schriftbild& form = schriftbild_fuer(schrift);
+  if (skala == 1.0) return form;
+  return schriftbild_in_groesse(std::max(1LL, std::llround(form.pixelgroesse * skala)));
 }
 
 std::u32string utf8_zeichen(std::string_view text) {
@@ -99,14 +110,18 @@ long long textbreite(const Schriftbild& schrift, std::u32string_view zeichen) {
   return breite;
 }
 
-void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x, long long y,
-                   std::u32string_view zeichen, Farbe farbe) {
-  const long long grundlinie = y + schrift.oberlaenge;
-  long long stift = x;
+void text_zeichnen(Pixelpuffer& puffer, const Massstab& m, const Schriftbild& form,
+                   const Schriftbild& geraet, long long x, long long y, std::u32string_view zeichen,
+                   Farbe farbe) {
+  const long long grundlinie = m.geraet(y + form.oberlaenge);
+  long long form_stift = x;
   for (std::size_t i = 0; i < zeichen.size(); ++i) {
-    const Glyphe& g = glyphe(schrift, zeichen[i]);
+    const long long stift = m.geraet(form_stift);
+    // Nothing further right can be visible.
+    if (stift > puffer.breite() + 64) break;
+    const Glyphe& g = glyphe(geraet, zeichen[i]);
     if (!unsichtbar(zeichen, i)) {
-      const std::uint8_t* zeile = schrift.bits + g.anfang;
+      const std::uint8_t* zeile = geraet.bits + g.anfang;
       const int bytes = (g.breite + 7) / 8;
       for (int gy = 0; gy < g.hoehe; ++gy, zeile += bytes) {
         const long long py = grundlinie - g.oben + gy;
@@ -119,8 +134,6 @@ void text_zeichnen(Pixelpuffer& puffer, const Schriftbild& schrift, long long x,
           }
       }
     }
-    stift += vorschub(schrift, zeichen[i]);
-    // Nothing further right can be visible.
-    if (stift > puffer.breite() + 64) break;
+    form_stift += vorschub(form, zeichen[i]);
   }
 }

@@ -33,7 +33,8 @@ std::string herkunft(const std::string& quelltext) {
 TEST(Glyphendaten, ErzeugungGibtDieEingecheckteDateiByteGleich) {
   const std::string eingecheckt = datei_lesen(OBERWELLE_GLYPHENDATEN);
   ASSERT_FALSE(eingecheckt.empty()) << OBERWELLE_GLYPHENDATEN;
-  const std::string erzeugt = glyphendaten_erzeugen(OBERWELLE_SCHRIFTDATEI, programm_pixelgroessen);
+  const std::string erzeugt =
+      glyphendaten_erzeugen(OBERWELLE_SCHRIFTDATEI, programm_pixelgroessen());
   if (herkunft(erzeugt) != herkunft(eingecheckt))
     GTEST_SKIP() << "Andere Schrift- oder FreeType-Version installiert; eingecheckt:\n"
                  << herkunft(eingecheckt) << "installiert:\n"

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string quelltext = glyphendaten_erzeugen(argv[1], programm_pixelgroessen);
+    const std::string quelltext = glyphendaten_erzeugen(argv[1], programm_pixelgroessen());
     std::ofstream aus(argv[2], std::ios::binary);
     aus << quelltext;
     if (!aus) {

@@ -6,12 +6,14 @@
 #include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "fenster/raster/glyphen.h"
+#include "fenster/raster/massstab.h"
 
 namespace {
 
@@ -188,4 +190,13 @@ std::string glyphendaten_erzeugen(const std::string& schriftdatei,
   aus << "};\n\n}  // namespace\n\nstd::span<const Schriftbild> schriftbilder() {\n"
       << "  return alle;\n}\n// clang-format on\n";
   return aus.str();
+}
+
+std::vector<int> programm_pixelgroessen() {
+  const long kleinste = std::lround(kleine_formschrift * kleinste_skala);
+  const long groesste = std::lround(grosse_formschrift * groesste_skala);
+  std::vector<int> groessen;
+  for (long pixel = kleinste; pixel <= groesste; ++pixel)
+    groessen.push_back(static_cast<int>(pixel));
+  return groessen;
 }

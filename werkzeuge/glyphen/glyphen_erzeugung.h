@@ -11,6 +11,7 @@
 std::string glyphendaten_erzeugen(const std::string& schriftdatei,
                                   const std::vector<int>& pixelgroessen);
 
-// The pixel sizes the program draws in: 11 (the canvas's start face) and 13
-// (the views' "Arial" at -13).
-inline const std::vector<int> programm_pixelgroessen{11, 13};
+// The pixel sizes the program draws in: those of its two faces at every scale
+// the canvas supports, which are all sizes from round(11 * 0.5) to
+// round(13 * 4) pixels.
+std::vector<int> programm_pixelgroessen();

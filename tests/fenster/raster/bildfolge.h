@@ -13,6 +13,7 @@
 
 #include "eingabe/felder.h"
 #include "fenster/ansichten/leinwand.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 // Field texts typed over the start values, and the output choice.
 struct Parametersatz {
@@ -49,3 +50,11 @@ void extremer_frequenzgang(Leinwand& leinwand, std::uint64_t saat, bool hell);
 
 // FNV-1a over the bytes of a picture.
 std::uint64_t bild_hash(const std::uint8_t* bytes, std::size_t anzahl);
+
+// The drawing calls of the whole last picture of the start values (redraw,
+// frequency-response view, output view in the dark scheme): everything from
+// its redraw's Refresh on, as the views made them.
+std::vector<Zeichenbefehl> volles_startbild();
+
+// Replays recorded calls onto a canvas with the pen, brush and font of each.
+void abspielen(const std::vector<Zeichenbefehl>& befehle, Leinwand& l);
