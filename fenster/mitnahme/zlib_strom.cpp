@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -93,6 +94,8 @@ std::uint32_t hash3(const std::uint8_t* p) {
 
 // Hash chains over the positions seen so far: kopf holds the latest position
 // (plus one) of each hash, vorgaenger the one before it of the same hash.
+// Positions are 32 bits wide, which halves the chains' memory on 64-bit
+// machines; zlib_komprimieren takes no more than 4 GiB - 2 bytes.
 class Suche {
  public:
   explicit Suche(std::span<const std::uint8_t> daten)
@@ -102,7 +105,7 @@ class Suche {
     if (pos + MINDESTLAENGE > daten_.size()) return;
     const std::uint32_t h = hash3(&daten_[pos]);
     vorgaenger_[pos] = kopf_[h];
-    kopf_[h] = pos + 1;
+    kopf_[h] = static_cast<std::uint32_t>(pos + 1);
   }
 
   // The longest earlier match at pos: {length, distance}, length 0 if none.
@@ -126,8 +129,8 @@ class Suche {
 
  private:
   std::span<const std::uint8_t> daten_;
-  std::vector<std::size_t> kopf_;
-  std::vector<std::size_t> vorgaenger_;
+  std::vector<std::uint32_t> kopf_;
+  std::vector<std::uint32_t> vorgaenger_;
 };
 
 }  // namespace
@@ -143,6 +146,7 @@ std::uint32_t adler32(std::span<const std::uint8_t> daten) {
 }
 
 std::vector<std::uint8_t> zlib_komprimieren(std::span<const std::uint8_t> daten) {
+  if (daten.size() > 0xFFFFFFFEu) throw std::length_error("zlib_komprimieren: über 4 GiB");
   // CMF 0x78: deflate with a 32 KiB window; FLG 0x01 makes CMF*256 + FLG a
   // multiple of 31.
   std::vector<std::uint8_t> strom{0x78, 0x01};

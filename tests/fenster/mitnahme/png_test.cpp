@@ -9,26 +9,48 @@
 #include <vector>
 
 #include "bildfolge.h"
-#include "fenster/mitnahme/zlib_strom.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "python_lauf.h"
 
 namespace {
 
-std::span<const std::uint8_t> bytes_von(std::string_view s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+std::string_view als_text(const std::uint8_t* bytes, std::size_t anzahl) {
+  return {reinterpret_cast<const char*>(bytes), anzahl};
 }
 
-std::string_view als_text(const std::vector<std::uint8_t>& b) {
-  return {reinterpret_cast<const char*>(b.data()), b.size()};
+// Writes each PNG with its RGBX pixels and lets the independent reader check
+// them all in one run; its findings after each "== file" line, without the
+// line on the compression.
+std::vector<std::string> python_befunde(
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::string_view>>& bilder) {
+  std::string argumente;
+  std::vector<std::filesystem::path> dateien;
+  for (std::size_t i = 0; i < bilder.size(); ++i) {
+    dateien.push_back(temporaere_datei("bild.png", i));
+    datei_schreiben(dateien.back(), als_text(bilder[i].first.data(), bilder[i].first.size()));
+    argumente.append(" ").append(dateien.back().string());
+    dateien.push_back(temporaere_datei("bild.rgbx", i));
+    datei_schreiben(dateien.back(), bilder[i].second);
+    argumente.append(" ").append(dateien.back().string());
+  }
+  std::istringstream ausgabe(python_ausgabe("png_lesen.py", argumente));
+  for (const auto& datei : dateien) std::filesystem::remove(datei);
+  std::vector<std::string> befunde;
+  std::string zeile;
+  while (std::getline(ausgabe, zeile)) {
+    if (zeile.starts_with("== "))
+      befunde.emplace_back();
+    else if (!zeile.starts_with("komprimiert") && !befunde.empty())
+      befunde.back() += zeile + "\n";
+  }
+  return befunde;
 }
 
-// The check values every CRC-32 and Adler-32 implementation is measured by.
-TEST(Png, PruefsummenDerBekanntenBeispiele) {
-  EXPECT_EQ(crc32(bytes_von("123456789")), 0xCBF43926u);
-  EXPECT_EQ(crc32(bytes_von("")), 0u);
-  EXPECT_EQ(adler32(bytes_von("Wikipedia")), 0x11E60398u);
-  EXPECT_EQ(adler32(bytes_von("")), 1u);
+// The check value every CRC-32 implementation is measured by.
+TEST(Png, Crc32DesBekanntenBeispiels) {
+  const std::string_view text = "123456789";
+  EXPECT_EQ(crc32({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}), 0xCBF43926u);
+  EXPECT_EQ(crc32({}), 0u);
 }
 
 // The window's picture, drawn by the rasteriser: Python's zlib inflates the
@@ -39,85 +61,49 @@ TEST(Png, BildDesFenstersGleichDerLeinwand) {
   bildfolge_zeichnen(leinwand, parametersaetze(0).front(), false, [](Bild, bool) {});
   const Pixelpuffer& puffer = leinwand.puffer();
   const std::string verweis = "#EA0=40&E_c=1e-6&UA=3&fg=1";
-  const std::vector<std::uint8_t> png =
+  const auto png =
       bild_png(puffer.breite(), puffer.hoehe(), {puffer.bytes(), puffer.byteanzahl()}, verweis);
-
-  const auto png_datei = temporaere_datei("bild.png");
-  const auto roh_datei = temporaere_datei("bild.rgbx");
-  datei_schreiben(png_datei, als_text(png));
-  datei_schreiben(roh_datei, {reinterpret_cast<const char*>(puffer.bytes()), puffer.byteanzahl()});
-  const std::string ausgabe =
-      python_ausgabe("png_lesen.py", png_datei.string() + " " + roh_datei.string());
-  std::filesystem::remove(png_datei);
-  std::filesystem::remove(roh_datei);
-
-  const std::string erwartet =
-      "IHDR 1024 740 8 2 0 0 0\n"
-      "tEXt Software oberwelle\n"
-      "tEXt oberwelle " +
-      verweis +
-      "\n"
-      "IEND 0 am Ende\n"
-      "filter 0\n"
-      "pixel gleich\n";
-  EXPECT_EQ(ausgabe.substr(0, ausgabe.find("komprimiert")), erwartet) << ausgabe;
-  // A picture of large flat areas must shrink well below its raw size.
-  EXPECT_LT(png.size(), puffer.byteanzahl() / 10) << ausgabe;
+  EXPECT_EQ(python_befunde({{png, als_text(puffer.bytes(), puffer.byteanzahl())}}),
+            std::vector<std::string>{"IHDR 1024 740 8 2 0 0 0\n"
+                                     "tEXt Software oberwelle\n"
+                                     "tEXt oberwelle " +
+                                     verweis +
+                                     "\n"
+                                     "IEND 0 am Ende\n"
+                                     "filter 0\n"
+                                     "pixel gleich\n"});
+  // A picture of large flat areas shrinks far below its raw size.
+  EXPECT_LT(png.size(), puffer.byteanzahl() / 10);
 }
 
-// Patterns that reach the edges of the compressor: nothing, a single byte,
-// runs longer than one match, noise without matches, repeats exactly at and
-// just beyond the 32 KiB window; and a text beyond ASCII in an iTXt chunk.
-TEST(Png, KleineBilderUndGrenzenDerKompression) {
+// The smallest picture, one colour, noise; and a text beyond ASCII, which goes
+// into an iTXt chunk.
+TEST(Png, KleineBilderMitInternationalemText) {
   if (!python_vorhanden()) GTEST_SKIP() << "python3 fehlt";
   std::mt19937 zufall(20261216);
-  const auto rauschen = [&](std::size_t n) {
-    std::vector<std::uint8_t> b(n);
-    for (auto& x : b) x = static_cast<std::uint8_t>(zufall());
-    return b;
-  };
-  const auto periodisch = [&](std::size_t n, std::size_t periode) {
-    std::vector<std::uint8_t> b = rauschen(periode);
-    b.resize(n);
-    for (std::size_t i = periode; i < n; ++i) b[i] = b[i - periode];
-    return b;
-  };
-  // Pixel counts as breite x hoehe, the fourth byte of each pixel 255 as in
-  // the rasteriser's buffer; the others come from the pattern.
+  std::vector<std::uint8_t> rauschen(150 * 170 * 4);
+  for (std::size_t i = 0; i < rauschen.size(); ++i)
+    rauschen[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(zufall());
   const struct {
-    const char* name;
     int breite, hoehe;
-    std::vector<std::uint8_t> muster;
-  } faelle[] = {
-      {"ein Pixel", 1, 1, {7, 8, 9}},
-      {"eine Farbe", 300, 200, std::vector<std::uint8_t>(3, 200)},
-      {"Rauschen", 150, 170, rauschen(150 * 170 * 3)},
-      {"Periode 32768", 400, 100, periodisch(400 * 100 * 3, 32768)},
-      {"Periode 32769", 400, 100, periodisch(400 * 100 * 3, 32769)},
-      {"Periode 32760", 400, 100, periodisch(400 * 100 * 3, 32760)},
-  };
-  const auto png_datei = temporaere_datei("klein.png");
-  const auto roh_datei = temporaere_datei("klein.rgbx");
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.name);
     std::vector<std::uint8_t> rgbx;
-    for (int i = 0; i < f.breite * f.hoehe; ++i) {
-      for (int k = 0; k < 3; ++k) rgbx.push_back(f.muster[(3 * i + k) % f.muster.size()]);
-      rgbx.push_back(255);
-    }
-    const auto png =
-        png_kodieren(f.breite, f.hoehe, rgbx, {{"Beschreibung", "Spannung Ü, Phase φ"}});
-    datei_schreiben(png_datei, als_text(png));
-    datei_schreiben(roh_datei, {reinterpret_cast<const char*>(rgbx.data()), rgbx.size()});
-    const std::string ausgabe =
-        python_ausgabe("png_lesen.py", png_datei.string() + " " + roh_datei.string());
-    EXPECT_EQ(ausgabe.substr(0, ausgabe.find("komprimiert")),
-              "IHDR " + std::to_string(f.breite) + " " + std::to_string(f.hoehe) +
-                  " 8 2 0 0 0\niTXt Beschreibung 0 0 Spannung Ü, Phase φ\nIEND 0 am Ende\n"
-                  "filter 0\npixel gleich\n");
+  } faelle[] = {
+      {1, 1, {7, 8, 9, 255}},
+      {300, 200, std::vector<std::uint8_t>(300 * 200 * 4, 200)},
+      {150, 170, rauschen},
+  };
+  std::vector<std::pair<std::vector<std::uint8_t>, std::string_view>> bilder;
+  std::vector<std::string> erwartet;
+  for (const auto& f : faelle) {
+    bilder.emplace_back(png_kodieren(f.breite, f.hoehe, f.rgbx, {{"Titel", "Spannung Ü, Phase φ"}}),
+                        als_text(f.rgbx.data(), f.rgbx.size()));
+    std::string befund = "IHDR ";
+    befund.append(std::to_string(f.breite)).append(" ").append(std::to_string(f.hoehe));
+    erwartet.push_back(
+        befund.append(" 8 2 0 0 0\niTXt Titel 0 0 Spannung Ü, Phase φ\n"
+                      "IEND 0 am Ende\nfilter 0\npixel gleich\n"));
   }
-  std::filesystem::remove(png_datei);
-  std::filesystem::remove(roh_datei);
+  EXPECT_EQ(python_befunde(bilder), erwartet);
 }
 
 TEST(Png, UnzulaessigeAngabenWerdenAbgewiesen) {

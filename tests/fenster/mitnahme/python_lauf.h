@@ -16,10 +16,12 @@ inline bool python_vorhanden() {
   return std::system("python3 -c pass >/dev/null 2>&1") == 0;
 }
 
-// A file of its own for this process in the temporary directory.
-inline std::filesystem::path temporaere_datei(std::string_view name) {
-  return std::filesystem::temp_directory_path() /
-         ("oberwelle_" + std::to_string(::getpid()) + "_" + std::string(name));
+// A file of its own for this process in the temporary directory; `nummer`
+// tells apart several files of one name.
+inline std::filesystem::path temporaere_datei(std::string_view name, std::size_t nummer = 0) {
+  std::string datei = "oberwelle_";
+  datei.append(std::to_string(::getpid())).append("_").append(std::to_string(nummer));
+  return std::filesystem::temp_directory_path() / datei.append("_").append(name);
 }
 
 inline void datei_schreiben(const std::filesystem::path& pfad, std::string_view bytes) {

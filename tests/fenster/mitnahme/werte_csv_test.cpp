@@ -99,9 +99,9 @@ TEST(WerteCsv, PythonLiestJedenWertBitgenauZurueck) {
       EXPECT_THROW(werte_csv(z), Gleitkommafehler);
       continue;
     }
-    dateien.push_back(temporaere_datei("werte" + std::to_string(dateien.size()) + ".csv"));
+    dateien.push_back(temporaere_datei("werte.csv", dateien.size()));
     datei_schreiben(dateien.back(), werte_csv(z));
-    dateinamen += " " + dateien.back().string();
+    dateinamen.append(" ").append(dateien.back().string());
     erwartet += "== " + dateien.back().string() + "\n" + tabelle;
   }
   EXPECT_GE(dateien.size(), 5u);
