@@ -16,6 +16,8 @@
 //   hell         the colour scheme: "1" light, "0" dark
 //   ausgang      "1": the output view is shown over the picture
 //   fg           "1": the frequency response is shown
+// (with ausgang=1 and fg=1 the frequency response is drawn first and the
+// output view over it, the one order in which the window shows both)
 // for example "#EA0=40&EA1=80&EP1=0&E_c=1e-6&UA=3&hell=1&fg=1". Pairs left out
 // keep their start values. Names and values are percent-encoded; "+" is a plus
 // sign, not a blank. Reading never runs anything: it only sorts the pairs into

@@ -83,12 +83,13 @@ Schaltungszustand zustand(const Parametersatz& satz) {
 // The start values, the hostile sets and random ones: Python's csv module
 // reads each table with ";" and the decimal comma, and every number rounds to
 // exactly the extended value the analysis computed. Sets whose analysis
-// faults give no table but the fault.
+// faults (there are some among the hostile ones) give no table but the fault.
 TEST(WerteCsv, PythonLiestJedenWertBitgenauZurueck) {
   if (!python_vorhanden()) GTEST_SKIP() << "python3 fehlt";
   std::vector<std::filesystem::path> dateien;
   std::string dateinamen;
   std::string erwartet;
+  int fehler = 0;
   for (const Parametersatz& satz : parametersaetze(4)) {
     SCOPED_TRACE(satz.name);
     const Schaltungszustand z = zustand(satz);
@@ -97,6 +98,7 @@ TEST(WerteCsv, PythonLiestJedenWertBitgenauZurueck) {
       tabelle = erwartete_tabelle(z);
     } catch (const Gleitkommafehler&) {
       EXPECT_THROW(werte_csv(z), Gleitkommafehler);
+      ++fehler;
       continue;
     }
     dateien.push_back(temporaere_datei("werte.csv", dateien.size()));
@@ -105,6 +107,7 @@ TEST(WerteCsv, PythonLiestJedenWertBitgenauZurueck) {
     erwartet += "== " + dateien.back().string() + "\n" + tabelle;
   }
   EXPECT_GE(dateien.size(), 5u);
+  EXPECT_GE(fehler, 1);
   EXPECT_EQ(erste_abweichung(python_ausgabe("csv_lesen.py", dateinamen), erwartet), "");
   for (const auto& datei : dateien) std::filesystem::remove(datei);
 }
