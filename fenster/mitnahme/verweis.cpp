@@ -1,0 +1,236 @@
+#include "fenster/mitnahme/verweis.h"
+
+#include <algorithm>
+#include <set>
+
+#include "eingabe/uebernahme.h"
+
+namespace {
+
+constexpr std::string_view HEX = "0123456789ABCDEF";
+
+int hexwert(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool unreserviert(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
+}
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool gueltiges_utf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t folge = 0;
+    unsigned untergrenze = 0;
+    unsigned wert = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      folge = 1, untergrenze = 0x80, wert = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      folge = 2, untergrenze = 0x800, wert = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      folge = 3, untergrenze = 0x10000, wert = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + folge >= s.size()) return false;
+    for (std::size_t j = 1; j <= folge; ++j) {
+      const auto f = static_cast<unsigned char>(s[i + j]);
+      if ((f & 0xC0) != 0x80) return false;
+      wert = (wert << 6) | (f & 0x3F);
+    }
+    if (wert < untergrenze || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return false;
+    i += folge + 1;
+  }
+  return true;
+}
+
+// Percent-decoding; empty when a "%" is not followed by two hex digits or the
+// result is not UTF-8.
+std::optional<std::string> dekodieren(std::string_view roh) {
+  std::string text;
+  for (std::size_t i = 0; i < roh.size(); ++i) {
+    if (roh[i] != '%') {
+      text += roh[i];
+      continue;
+    }
+    if (i + 2 >= roh.size()) return std::nullopt;
+    const int hoch = hexwert(roh[i + 1]);
+    const int tief = hexwert(roh[i + 2]);
+    if (hoch < 0 || tief < 0) return std::nullopt;
+    text += static_cast<char>(hoch * 16 + tief);
+    i += 2;
+  }
+  if (!gueltiges_utf8(text)) return std::nullopt;
+  return text;
+}
+
+std::string kodieren(std::string_view text) {
+  std::string roh;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (unreserviert(b)) {
+      roh += c;
+    } else {
+      roh += '%';
+      roh += HEX[b >> 4];
+      roh += HEX[b & 0x0F];
+    }
+  }
+  return roh;
+}
+
+// A control character in a refused pair would break the box's lines; it is
+// shown percent-encoded instead, and so is every byte above ASCII of a text
+// that did not decode to UTF-8 (`roh`).
+std::string zeigbar(std::string_view text, bool roh = false) {
+  std::string s;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || (roh && b >= 0x80)) {
+      s += '%';
+      s += HEX[b >> 4];
+      s += HEX[b & 0x0F];
+    } else {
+      s += c;
+    }
+  }
+  return s;
+}
+
+std::optional<Feld> feld_namens(std::string_view name) {
+  for (Feld feld : alle_felder)
+    if (feld_name(feld) == name) return feld;
+  return std::nullopt;
+}
+
+std::optional<bool> schalter(std::string_view wert) {
+  if (wert == "0") return false;
+  if (wert == "1") return true;
+  return std::nullopt;
+}
+
+// One decoded pair: its place in the result, or the reason it is refused.
+std::optional<std::string> einordnen(const std::string& name, const std::string& wert, Verweis& v) {
+  if (wert.size() > verweiswert_hoechstlaenge) return "Wert zu lang";
+  if (const auto feld = feld_namens(name)) {
+    v.felder.emplace_back(*feld, wert);
+    return std::nullopt;
+  }
+  if (name == "UA") {
+    if (wert.size() != 1 || wert[0] < '1' || wert[0] > '5') return "Ausgang muss 1 bis 5 sein";
+    v.ua_wahl = wert[0] - '0';
+    return std::nullopt;
+  }
+  std::optional<bool>* ziel = name == "hell"      ? &v.ansicht.hell
+                              : name == "ausgang" ? &v.ansicht.ausgang
+                              : name == "fg"      ? &v.ansicht.frequenzgang
+                                                  : nullptr;
+  if (ziel == nullptr) return "unbekannter Name";
+  *ziel = schalter(wert);
+  if (!*ziel) return "Wert muss 0 oder 1 sein";
+  return std::nullopt;
+}
+
+void paar_lesen(std::string_view roh, std::set<std::string>& gesehen, Verweis& v) {
+  const std::size_t gleich = roh.find('=');
+  const auto name = dekodieren(roh.substr(0, gleich));
+  const auto wert = gleich == std::string_view::npos ? std::optional<std::string>("")
+                                                     : dekodieren(roh.substr(gleich + 1));
+  if (!name || !wert) {
+    v.abgelehnt.push_back({zeigbar(roh, true), "ungültige Kodierung"});
+    return;
+  }
+  const std::string gezeigt =
+      zeigbar(*name + (gleich == std::string_view::npos ? "" : "=") + *wert);
+  if (gleich == std::string_view::npos) {
+    v.abgelehnt.push_back({gezeigt, "ohne \"=\""});
+    return;
+  }
+  if (!gesehen.insert(*name).second) {
+    v.abgelehnt.push_back({gezeigt, "doppelt"});
+    return;
+  }
+  if (auto grund = einordnen(*name, *wert, v)) v.abgelehnt.push_back({gezeigt, std::move(*grund)});
+}
+
+// The text of a refused pair cut after `hoechstzeichen` characters; a
+// character is a UTF-8 lead byte with its continuation bytes.
+std::string gekuerzt(const std::string& text, std::size_t hoechstzeichen) {
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (zeichen == hoechstzeichen) return text.substr(0, i) + "…";
+    ++zeichen;
+  }
+  return text;
+}
+
+}  // namespace
+
+Verweis verweis_lesen(std::string_view fragment) {
+  Verweis v;
+  if (fragment.size() > verweis_hoechstlaenge) {
+    v.ganz_abgelehnt = true;
+    std::string grund = "Link länger als ";
+    grund.append(std::to_string(verweis_hoechstlaenge)).append(" Zeichen");
+    v.abgelehnt.push_back({zeigbar(fragment.substr(0, 60), true), std::move(grund)});
+    return v;
+  }
+  if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+  std::set<std::string> gesehen;
+  while (!fragment.empty()) {
+    const std::size_t ende = std::min(fragment.find('&'), fragment.size());
+    if (ende > 0) paar_lesen(fragment.substr(0, ende), gesehen, v);
+    fragment.remove_prefix(std::min(ende + 1, fragment.size()));
+  }
+  return v;
+}
+
+std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
+                              const Verweisansicht& ansicht) {
+  std::string fragment = "#";
+  for (std::size_t i = 0; i < alle_felder.size(); ++i)
+    fragment += std::string(feld_name(alle_felder[i])) + "=" + kodieren(feldtexte[i]) + "&";
+  fragment.append("UA=").append(std::to_string(ua_wahl));
+  const std::pair<const char*, const std::optional<bool>&> flaggen[] = {
+      {"hell", ansicht.hell}, {"ausgang", ansicht.ausgang}, {"fg", ansicht.frequenzgang}};
+  for (const auto& [name, wert] : flaggen)
+    if (wert) fragment += std::string("&") + name + "=" + (*wert ? "1" : "0");
+  return fragment;
+}
+
+std::vector<AbgelehntesPaar> verweis_felder_uebernehmen(const Verweis& verweis,
+                                                        Schaltungszustand& z) {
+  std::vector<AbgelehntesPaar> abgelehnt;
+  for (const auto& [feld, text] : verweis.felder)
+    if (!feld_uebernehmen(feld, text, z).angenommen)
+      abgelehnt.push_back(
+          {zeigbar(std::string(feld_name(feld)) + "=" + text), "unzulässiger Wert"});
+  return abgelehnt;
+}
+
+std::string verweis_meldung(const std::vector<AbgelehntesPaar>& abgelehnt) {
+  constexpr std::size_t hoechstpaare = 12;
+  if (abgelehnt.empty()) return "";
+  std::string text = "Nicht übernommen aus dem Link:";
+  for (std::size_t i = 0; i < abgelehnt.size() && i < hoechstpaare; ++i)
+    text.append("\r")
+        .append(gekuerzt(abgelehnt[i].paar, 60))
+        .append("   (")
+        .append(abgelehnt[i].grund)
+        .append(")");
+  if (abgelehnt.size() > hoechstpaare)
+    text.append("\r… und ")
+        .append(std::to_string(abgelehnt.size() - hoechstpaare))
+        .append(" weitere");
+  return text;
+}

@@ -1,0 +1,194 @@
+#include "fenster/mitnahme/verweis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analyse/erw80.h"
+#include "analyse/zahltext.h"
+#include "bildfolge.h"
+#include "eingabe/uebernahme.h"
+
+namespace {
+
+using Paare = std::vector<std::pair<Feld, std::string>>;
+
+std::vector<std::string> gezeigt(const std::vector<AbgelehntesPaar>& abgelehnt) {
+  std::vector<std::string> t;
+  for (const auto& a : abgelehnt) t.push_back(a.paar + " | " + a.grund);
+  return t;
+}
+
+// The parameters the fields write, as bits.
+std::vector<std::string> parameterbits(Schaltungszustand& z) {
+  std::vector<std::string> t;
+  for (Feld feld : alle_felder) {
+    const Erw80 e = erw80_aus_ld(feldbeschreibung(feld).parameter(z));
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%04x%016llx", static_cast<unsigned>(e.vz_exponent),
+                  static_cast<unsigned long long>(e.mantisse));
+    t.push_back(puffer);
+  }
+  return t;
+}
+
+TEST(Verweis, SchreibenUndLesenGebenDieTexteZurueck) {
+  std::array<std::string, 16> texte;
+  for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = std::to_string(i) + ",5e-3";
+  texte[0] = "-1.5E+003";
+  texte[1] = "ä ö&=#%+ ;'\"$`\\";
+  texte[2] = "";
+  const std::string fragment = verweis_schreiben(texte, 4, {true, std::nullopt, false});
+  EXPECT_EQ(fragment.substr(0, 21), "#EA0=-1.5E%2B003&EA1=");
+  EXPECT_TRUE(fragment.ends_with("&UA=4&hell=1&fg=0")) << fragment;
+  EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                       "0123456789-._~%&=#",
+                                       1),
+            std::string::npos);
+
+  const Verweis v = verweis_lesen(fragment);
+  EXPECT_FALSE(v.ganz_abgelehnt);
+  EXPECT_TRUE(v.abgelehnt.empty()) << gezeigt(v.abgelehnt)[0];
+  ASSERT_EQ(v.felder.size(), 16u);
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    EXPECT_EQ(v.felder[i].first, alle_felder[i]);
+    EXPECT_EQ(v.felder[i].second, texte[i]);
+  }
+  EXPECT_EQ(v.ua_wahl, 4);
+  EXPECT_EQ(v.ansicht.hell, true);
+  EXPECT_EQ(v.ansicht.ausgang, std::nullopt);
+  EXPECT_EQ(v.ansicht.frequenzgang, false);
+}
+
+TEST(Verweis, LeseregelnOhneAblehnung) {
+  const struct {
+    const char* fragment;
+    Paare felder;
+  } faelle[] = {
+      {"", {}},
+      {"#", {}},
+      {"EA0=40", {{Feld::EA0, "40"}}},
+      {"#E_c=1e-6&&EA0=%34%30&", {{Feld::E_c, "1e-6"}, {Feld::EA0, "40"}}},
+      {"#E_w1=1+2%2c5", {{Feld::E_w1, "1+2,5"}}},
+      {"#EP1=%c3%a4", {{Feld::EP1, "ä"}}},
+  };
+  for (const auto& f : faelle) {
+    const Verweis v = verweis_lesen(f.fragment);
+    EXPECT_EQ(v.felder, f.felder) << f.fragment;
+    EXPECT_TRUE(v.abgelehnt.empty()) << f.fragment;
+  }
+}
+
+// Each refused pair is named with its reason; the other pairs still count.
+TEST(Verweis, AbgelehntePaare) {
+  const std::string lang(verweiswert_hoechstlaenge + 1, '1');
+  const struct {
+    std::string fragment;
+    std::string abgelehnt;
+  } faelle[] = {
+      {"EA0", "EA0 | ohne \"=\""},
+      {"XY=1", "XY=1 | unbekannter Name"},
+      {"ea0=1", "ea0=1 | unbekannter Name"},
+      {"EA1=2&EA1=3", "EA1=3 | doppelt"},
+      {"EA1=%4", "EA1=%4 | ungültige Kodierung"},
+      {"EA1=%zz1", "EA1=%zz1 | ungültige Kodierung"},
+      {"EA1=%C3%28", "EA1=%C3%28 | ungültige Kodierung"},
+      {"EA1=%C0%AF", "EA1=%C0%AF | ungültige Kodierung"},
+      {"EA1=%ED%A0%80", "EA1=%ED%A0%80 | ungültige Kodierung"},
+      {"EA1=\xC3", "EA1=%C3 | ungültige Kodierung"},
+      {"EA1=" + lang, "EA1=" + lang + " | Wert zu lang"},
+      {"UA=6", "UA=6 | Ausgang muss 1 bis 5 sein"},
+      {"UA=0", "UA=0 | Ausgang muss 1 bis 5 sein"},
+      {"UA=03", "UA=03 | Ausgang muss 1 bis 5 sein"},
+      {"hell=ja", "hell=ja | Wert muss 0 oder 1 sein"},
+      {"fg=", "fg= | Wert muss 0 oder 1 sein"},
+  };
+  for (const auto& f : faelle) {
+    const Verweis v = verweis_lesen("#EA2=7&" + f.fragment + "&E_c=5");
+    EXPECT_EQ(gezeigt(v.abgelehnt), std::vector<std::string>{f.abgelehnt}) << f.fragment;
+    ASSERT_FALSE(v.felder.empty());
+    EXPECT_EQ(v.felder.front(), (std::pair<Feld, std::string>{Feld::EA2, "7"})) << f.fragment;
+    EXPECT_EQ(v.felder.back(), (std::pair<Feld, std::string>{Feld::E_c, "5"})) << f.fragment;
+    EXPECT_FALSE(v.ua_wahl.has_value());
+  }
+}
+
+TEST(Verweis, ZuLangerVerweisWirdGanzAbgelehnt) {
+  std::string fragment = "#EA0=1";
+  fragment += std::string(verweis_hoechstlaenge - fragment.size(), '0');
+  EXPECT_FALSE(verweis_lesen(fragment).ganz_abgelehnt);
+  const Verweis v = verweis_lesen(fragment + "0");
+  EXPECT_TRUE(v.ganz_abgelehnt);
+  EXPECT_TRUE(v.felder.empty());
+  ASSERT_EQ(v.abgelehnt.size(), 1u);
+  EXPECT_EQ(v.abgelehnt[0].grund, "Link länger als 4096 Zeichen");
+}
+
+// The link of the texts a set types gives the parameters that typing the same
+// texts gives, bit for bit, and names the texts the take-over refuses.
+TEST(Verweis, UebernahmeWieGetippt) {
+  Schaltungszustand start;
+  startwerte_setzen(start);
+  for (const Parametersatz& satz : parametersaetze(20)) {
+    SCOPED_TRACE(satz.name);
+    std::array<std::string, 16> texte;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      texte[i] = zahl_e6_oder_f5(feldbeschreibung(alle_felder[i]).parameter(start));
+    for (const auto& [feld, text] : satz.eingaben)
+      texte[static_cast<std::size_t>(feld)] = text.substr(0, verweiswert_hoechstlaenge);
+
+    Schaltungszustand getippt = start;
+    std::vector<std::string> abgelehnt_getippt;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      if (!feld_uebernehmen(alle_felder[i], texte[i], getippt).angenommen)
+        abgelehnt_getippt.push_back(std::string(feld_name(alle_felder[i])));
+
+    Schaltungszustand verlinkt = start;
+    const Verweis v = verweis_lesen(verweis_schreiben(texte, satz.ua_wahl, {}));
+    ASSERT_TRUE(v.abgelehnt.empty());
+    std::vector<std::string> abgelehnt_verlinkt;
+    for (const AbgelehntesPaar& a : verweis_felder_uebernehmen(v, verlinkt))
+      abgelehnt_verlinkt.push_back(a.paar.substr(0, a.paar.find('=')));
+
+    EXPECT_EQ(parameterbits(verlinkt), parameterbits(getippt));
+    EXPECT_EQ(abgelehnt_verlinkt, abgelehnt_getippt);
+    EXPECT_EQ(v.ua_wahl, satz.ua_wahl);
+  }
+}
+
+TEST(Verweis, UebernahmeLaesstAbgelehnteFelderStehen) {
+  Schaltungszustand z;
+  startwerte_setzen(z);
+  const Schaltungszustand vorher = z;
+  const auto abgelehnt =
+      verweis_felder_uebernehmen(verweis_lesen("#EA1=abc&E_f1=0&E_c=2e-6&EA0=1e1000&EA2=1%0A2"), z);
+  EXPECT_EQ(gezeigt(abgelehnt),
+            (std::vector<std::string>{"EA1=abc | unzulässiger Wert", "E_f1=0 | unzulässiger Wert",
+                                      "EA0=1e1000 | unzulässiger Wert",
+                                      "EA2=1%0A2 | unzulässiger Wert"}));
+  EXPECT_EQ(z.A, vorher.A);
+  EXPECT_EQ(z.f1, vorher.f1);
+  EXPECT_NE(z.C, vorher.C);
+}
+
+TEST(Verweis, MeldungNenntJedesAbgelehntePaar) {
+  EXPECT_EQ(verweis_meldung({}), "");
+  EXPECT_EQ(verweis_meldung({{"XY=1", "unbekannter Name"}, {"UA=9", "Ausgang muss 1 bis 5 sein"}}),
+            "Nicht übernommen aus dem Link:\rXY=1   (unbekannter Name)\r"
+            "UA=9   (Ausgang muss 1 bis 5 sein)");
+
+  std::string umlaute;
+  for (int i = 0; i < 56; ++i) umlaute += "ä";
+  EXPECT_EQ(verweis_meldung({{"EA1=" + umlaute + "1234", "Wert zu lang"}}),
+            "Nicht übernommen aus dem Link:\rEA1=" + umlaute + "…   (Wert zu lang)");
+
+  std::vector<AbgelehntesPaar> viele(15, {"XY=1", "unbekannter Name"});
+  const std::string meldung = verweis_meldung(viele);
+  EXPECT_EQ(std::count(meldung.begin(), meldung.end(), '\r'), 13);
+  EXPECT_TRUE(meldung.ends_with("\r… und 3 weitere")) << meldung;
+}
+
+}  // namespace
