@@ -2,6 +2,7 @@
 # layers below it,
 #
 #   analyse <- eingabe <- ansichten <- raster | formular <- Qt window | web
+#   analyse <- eingabe <- mitnahme <- formular
 #
 # where the rasteriser and the form are siblings that do not know each other
 # (the form draws through Leinwand&), and the two front-ends do not know each
@@ -24,10 +25,11 @@ set(_SCHICHTEN
   "eingabe:           eingabe analyse"
   "fenster/ansichten: fenster/ansichten eingabe analyse"
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
-  "fenster/formular:  fenster/formular fenster/ansichten eingabe analyse"
-  "fenster/qt:        fenster/qt fenster/formular fenster/raster fenster/ansichten eingabe analyse"
-  "web:               web fenster/formular fenster/raster fenster/ansichten eingabe analyse"
-  "werkzeuge:         werkzeuge fenster/formular fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/mitnahme:  fenster/mitnahme eingabe analyse"
+  "fenster/formular:  fenster/formular fenster/mitnahme fenster/ansichten eingabe analyse"
+  "fenster/qt:        fenster/qt fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "web:               web fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "werkzeuge:         werkzeuge fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
 )
 # The first parts of include paths that name a folder of this project; other
 # includes (the C++ library, Qt, GoogleTest, xcb) are not judged.
@@ -92,11 +94,29 @@ function(schichten_pruefen)
   if(ARGC GREATER 0)
     set(wurzel ${ARGV0})
   endif()
+  set(alle_ordner "")
   foreach(zeile IN LISTS _SCHICHTEN)
     string(REGEX MATCH "^[^:]+" ordner "${zeile}")
+    list(APPEND alle_ordner ${ordner})
     string(REGEX REPLACE "^[^:]+:" "" erlaubt "${zeile}")
     separate_arguments(erlaubt UNIX_COMMAND "${erlaubt}")
     _schichten_ordner_pruefen(${wurzel} ${ordner} "${erlaubt}")
+  endforeach()
+  _schichten_alle_eingeordnet(${wurzel} "${alle_ordner}")
+endfunction()
+
+# A new folder of sources has to be given its place in the table; otherwise
+# its includes would go unchecked.
+function(_schichten_alle_eingeordnet wurzel alle_ordner)
+  file(GLOB_RECURSE dateien RELATIVE ${wurzel} ${wurzel}/analyse/* ${wurzel}/eingabe/*
+       ${wurzel}/fenster/* ${wurzel}/web/* ${wurzel}/werkzeuge/*)
+  list(FILTER dateien INCLUDE REGEX "\\.(h|cpp|inc)$")
+  foreach(datei IN LISTS dateien)
+    get_filename_component(ordner ${datei} DIRECTORY)
+    _schichten_erlaubt("${ordner}" "${alle_ordner}" ok)
+    if(NOT ok)
+      message(FATAL_ERROR "Schichtverletzung: ${datei} liegt in ${ordner}, das keine Schicht hat.")
+    endif()
   endforeach()
 endfunction()
 
