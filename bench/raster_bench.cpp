@@ -18,7 +18,7 @@ void ganzes_bild(benchmark::State& state) {
   const std::vector<Zeichenbefehl> befehle = volles_startbild();
   Rasterleinwand leinwand(1024, 740, static_cast<double>(state.range(0)) / 100);
   for (auto _ : state) {
-    abspielen(befehle, leinwand);
+    wiedergeben(befehle, leinwand);
     benchmark::DoNotOptimize(leinwand.puffer().bytes());
   }
   state.counters["Aufrufe"] = static_cast<double>(befehle.size());

@@ -49,3 +49,31 @@ const Zeichenbefehl* LeinwandAufzeichnung::text_suchen(const std::string& text) 
     if (b.art == Befehlsart::TextOut && b.text == text) return &b;
   return nullptr;
 }
+
+void wiedergeben(const std::vector<Zeichenbefehl>& befehle, Leinwand& l) {
+  for (const Zeichenbefehl& b : befehle) {
+    l.Pen = b.pen;
+    l.Brush = b.brush;
+    l.Font = b.font;
+    switch (b.art) {
+      case Befehlsart::MoveTo:
+        l.MoveTo(b.x1, b.y1);
+        break;
+      case Befehlsart::LineTo:
+        l.LineTo(b.x1, b.y1);
+        break;
+      case Befehlsart::Rectangle:
+        l.Rectangle(b.x1, b.y1, b.x2, b.y2);
+        break;
+      case Befehlsart::Ellipse:
+        l.Ellipse(b.x1, b.y1, b.x2, b.y2);
+        break;
+      case Befehlsart::TextOut:
+        l.TextOut(b.x1, b.y1, b.text);
+        break;
+      case Befehlsart::Refresh:
+        l.Refresh(b.farbe);
+        break;
+    }
+  }
+}

@@ -41,3 +41,7 @@ class LeinwandAufzeichnung : public Leinwand {
  private:
   Zeichenbefehl befehl(Befehlsart art, int x1, int y1, int x2 = 0, int y2 = 0) const;
 };
+
+// Draws the recorded calls onto a canvas, each with the pen, brush and font
+// it was recorded with.
+void wiedergeben(const std::vector<Zeichenbefehl>& befehle, Leinwand& l);

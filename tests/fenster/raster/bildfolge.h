@@ -55,6 +55,3 @@ std::uint64_t bild_hash(const std::uint8_t* bytes, std::size_t anzahl);
 // frequency-response view, output view in the dark scheme): everything from
 // its redraw's Refresh on, as the views made them.
 std::vector<Zeichenbefehl> volles_startbild();
-
-// Replays recorded calls onto a canvas with the pen, brush and font of each.
-void abspielen(const std::vector<Zeichenbefehl>& befehle, Leinwand& l);

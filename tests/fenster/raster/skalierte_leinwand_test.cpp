@@ -358,7 +358,7 @@ TEST(SkalierteLeinwand, ZahltexteSindBeiAchtZehntelnLesbar) {
   constexpr double s = 0.8;
   const std::vector<Zeichenbefehl> befehle = volles_startbild();
   Rasterleinwand l(1024, 740, s);
-  abspielen(befehle, l);
+  wiedergeben(befehle, l);
   int gelesen = 0;
   for (const Zeichenbefehl& b : befehle) {
     if (b.art != Befehlsart::TextOut || !ist_zahltext(b.text)) continue;
