@@ -492,6 +492,34 @@ describe('Die Seite füllt ihren Platz', () => {
   }
 });
 
+describe('Die Seite folgt ihrem Platz', () => {
+  test('Neue Größe und neues Pixelverhältnis: das Bild neu gezeichnet wie nativ', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    await seite.setViewport({ width: 1366, height: 657, deviceScaleFactor: 1.5 });
+    await seite.waitForFunction(() => window.oberwelle.leinwand.width !== 1024);
+    const skala = await seite.evaluate(() => window.oberwelle.skala);
+    assert.ok(Math.abs(skala - (657 / HOEHE) * 1.5) < 1e-9, `Skala ${skala}`);
+    const referenz = await referenzLaufen([`skala ${skala}`, 'bild start']);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Hochkant auf dem Telefon: die Seite rollt, ein Steuerelement mit dem Fokus kommt ins Bild', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse, { breite: 390, hoehe: 844, pixelverhaeltnis: 3 });
+    for (let i = 0; i < 19; i++) await tastenDruecken(seite, 'Tab');
+    const lage = await seite.evaluate(() => {
+      const r = document.activeElement.getBoundingClientRect();
+      return { id: document.activeElement.id, r: [r.left, r.top, r.right, r.bottom], rollen: [window.scrollX, window.scrollY] };
+    });
+    assert.ok(lage.rollen[0] > 0, `${lage.id}: die Seite rollte nicht`);
+    const [l, o, r, u] = lage.r;
+    assert.ok(l >= 0 && o >= 0 && r <= 390 && u <= 844, `${lage.id} liegt bei ${lage.r}`);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
+
 describe('Zugänglichkeit', () => {
   // What Chromium's accessibility tree announces, not just the attributes:
   // a label element or a missing attribute would change the computed name.
