@@ -4,13 +4,16 @@
 // exported functions below; the form answers through Seitenoberflaeche.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "analyse/zustand.h"
+#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/formular.h"
+#include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "web/elementnummer.h"
 #include "web/seitenoberflaeche.h"
@@ -18,14 +21,38 @@
 
 namespace {
 
+// The form draws onto the Bildmitschrift, which passes every call on to the
+// rasteriser and keeps the picture as drawing calls, so that a new scale
+// (another size of the page or another screen) draws it again natively.
 struct Programm {
   Schaltungszustand zustand;
-  Rasterleinwand leinwand{fenstergroesse.breite, fenstergroesse.hoehe};
+  std::unique_ptr<Rasterleinwand> raster;
+  Bildmitschrift mitschrift;
   Seitenoberflaeche seite;
-  Formular formular{zustand, leinwand, seite};
+  Formular formular{zustand, mitschrift, seite};
 
-  Programm() {
-    seite.bildpuffer_setzen(leinwand.puffer().bytes(), leinwand.breite(), leinwand.hoehe());
+  explicit Programm(double skala)
+      : raster(
+            std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala)),
+        mitschrift(*raster) {
+    seite.mitschrift_setzen(mitschrift);
+    puffer_melden();
+  }
+
+  void puffer_melden() {
+    seite.bildpuffer_setzen(raster->puffer().bytes(), raster->breite(), raster->hoehe());
+  }
+
+  // Draws the picture as it stands anew at the scale and shows it.
+  void skala_setzen(double skala) {
+    skala = std::clamp(skala, kleinste_skala, groesste_skala);
+    if (skala == raster->massstab().skala()) return;
+    auto neu = std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala);
+    wiedergeben(mitschrift.befehle, *neu);
+    mitschrift.ziel_setzen(*neu);
+    raster = std::move(neu);
+    puffer_melden();
+    seite.bild_zeigen();
   }
 };
 
@@ -53,9 +80,15 @@ EMSCRIPTEN_KEEPALIVE const char* ow_steuertabelle() {
   return json.c_str();
 }
 
-// Creates the state, the canvas and the form once the page's controls exist.
-EMSCRIPTEN_KEEPALIVE void ow_starten() {
-  if (!programm) programm = std::make_unique<Programm>();
+// Creates the state, the canvas and the form once the page's controls exist,
+// the canvas at `skala` device pixels per form pixel.
+EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
+  if (!programm) programm = std::make_unique<Programm>(skala);
+}
+
+// The page's size or the screen changed: the picture at the new scale.
+EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
+  if (programm) programm->skala_setzen(skala);
 }
 
 // The page has the focus for the first time: the form's start-up.

@@ -39,6 +39,9 @@ EM_JS(void, js_titel_setzen, (const char* titel), {
 EM_JS(void, js_bild_zeigen, (const unsigned char* daten, int breite, int hoehe), {
   Module.seite.bildZeigen(new Uint8ClampedArray(HEAPU8.buffer, daten, breite * hoehe * 4), breite, hoehe);
 });
+EM_JS(void, js_bildtext_setzen, (const char* text), {
+  Module.seite.bildtextSetzen(UTF8ToString(text));
+});
 EM_JS(void, js_box_zeigen, (int fehler, const char* titel, const char* text), {
   Module.seite.boxZeigen(fehler !== 0, UTF8ToString(titel), UTF8ToString(text));
 });
@@ -121,6 +124,9 @@ void Seitenoberflaeche::bildpuffer_setzen(const unsigned char* daten, int breite
 
 void Seitenoberflaeche::bild_zeigen() {
   js_bild_zeigen(bilddaten_, bildbreite_, bildhoehe_);
+  if (mitschrift_ == nullptr) return;
+  mitschrift_->abschnitt_beenden();
+  js_bildtext_setzen(mitschrift_->bildtext().c_str());
 }
 
 void Seitenoberflaeche::box_zeigen(const Meldefenster& meldung) {

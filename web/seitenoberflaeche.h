@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/oberflaeche.h"
 
 // The page's controls as the form uses them. Every call goes to the page's
@@ -28,8 +29,12 @@ class Seitenoberflaeche : public Oberflaeche {
 
   // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
   void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);
+  // The record of the picture: every shown picture ends a section of it, and
+  // its texts go to the page for screen readers.
+  void mitschrift_setzen(Bildmitschrift& mitschrift) { mitschrift_ = &mitschrift; }
 
  private:
+  Bildmitschrift* mitschrift_ = nullptr;
   Groesse aussengroesse_ = fenstergroesse;
   const unsigned char* bilddaten_ = nullptr;
   int bildbreite_ = 0;

@@ -1,7 +1,8 @@
 // Screenshots of the page in headless Chromium for docs/, run by hand:
 //   OBERWELLE_SEITE=build-web/oberwelle node tests/web/bildschirmfotos.mjs docs
 // The start picture; the frequency response with the output view over it;
-// the "Fehler" box of a refused entry.
+// the "Fehler" box of a refused entry; the start picture at common screen
+// sizes and pixel ratios, and in a 1024 x 740 window zoomed to 80 %.
 import path from 'node:path';
 import { browserStarten, mitte, serverStarten, seiteOeffnen } from './werkzeug.mjs';
 
@@ -24,6 +25,19 @@ try {
   await seite.keyboard.type('12 V');
   await seite.keyboard.press('Tab');
   await seite.screenshot({ path: path.join(ziel, 'seite_fehler.png') });
+  await seite.close();
+  const groessen = [
+    ['seite_1366x657.png', 1366, 657, 1],
+    ['seite_1536x730_125.png', 1536, 730, 1.25],
+    ['seite_1280x610_150.png', 1280, 610, 1.5],
+    ['seite_1920x970.png', 1920, 970, 1],
+    ['seite_zoom80.png', 1280, 925, 0.8],
+  ];
+  for (const [datei, breite, hoehe, pixelverhaeltnis] of groessen) {
+    const { seite: s } = await seiteOeffnen(chromium.browser, adresse, { breite, hoehe, pixelverhaeltnis });
+    await s.screenshot({ path: path.join(ziel, datei) });
+    await s.close();
+  }
 } finally {
   await chromium.schliessen();
   server.close();

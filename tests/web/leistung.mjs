@@ -1,6 +1,6 @@
 // Speed of the browser edition in headless Chromium, run by hand:
 //   OBERWELLE_SEITE=build-web/oberwelle node tests/web/leistung.mjs [LADUNGEN] [ZEICHNUNGEN]
-// Measures page load to the first picture from a local server (the browser's
+// Measures, at three sizes and pixel ratios, page load to the first picture from a local server (the browser's
 // cache off, so every load fetches and compiles everything anew), one redraw cycle
 // and the two views inside the page around the core's call (median of many),
 // and the size of what is served after gzip.
@@ -23,14 +23,12 @@ function spanne(werte) {
   return `Median ${median(werte).toFixed(2)} ms (min ${Math.min(...werte).toFixed(2)}, max ${Math.max(...werte).toFixed(2)})`;
 }
 
-const { server, adresse } = await serverStarten(ordner);
-const chromium = await browserStarten();
-try {
+async function messen(ansicht) {
   // One tab loading the page again and again: a new tab or browser context
   // would measure the browser's own start-up work for its window as well.
   const ladezeiten = [];
   const ladeseite = await chromium.browser.newPage();
-  await ladeseite.setViewport({ width: BREITE, height: HOEHE });
+  await ladeseite.setViewport(ansicht);
   await ladeseite.setCacheEnabled(false);
   for (let i = 0; i < ladungen; i++) {
     await ladeseite.goto(adresse, { waitUntil: 'load' });
@@ -41,9 +39,10 @@ try {
   console.log(`Laden bis zum ersten Bild (${ladungen} Ladungen): ${spanne(ladezeiten)}`);
 
   const seite = await chromium.browser.newPage();
-  await seite.setViewport({ width: BREITE, height: HOEHE });
+  await seite.setViewport(ansicht);
   await seite.goto(adresse, { waitUntil: 'load' });
   await seite.evaluate(() => window.oberwelle.bereit);
+  console.log(`Skala des Bildes: ${await seite.evaluate(() => window.oberwelle.skala)}`);
   // Each button's handler through the core's exported call, the button
   // holding the focus as after a click: "Invertieren" is one whole redraw
   // cycle, "Frequenzgang" a redraw with the frequency response, the output
@@ -64,7 +63,18 @@ try {
     }, knopf, zeichnungen);
     console.log(`${name} (${zeichnungen} Aufrufe): ${spanne(zeiten)}`);
   }
+  await seite.close();
+}
 
+const { server, adresse } = await serverStarten(ordner);
+const chromium = await browserStarten();
+try {
+  // Today's size at ratio 1, a laptop at 125 % and today's size at ratio 2
+  // (the picture drawn at s = 2).
+  for (const [breite, hoehe, verhaeltnis] of [[BREITE, HOEHE, 1], [1536, 730, 1.25], [BREITE, HOEHE, 2]]) {
+    console.log(`--- ${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}`);
+    await messen({ width: breite, height: hoehe, deviceScaleFactor: verhaeltnis });
+  }
   let summe = 0;
   for (const datei of (await fs.readdir(ordner)).sort()) {
     const inhalt = await fs.readFile(path.join(ordner, datei));

@@ -1,9 +1,9 @@
 // The desktop's side of the browser test: runs a script of user actions
 // (clicks, typing, keys) on the form with the native core and rasteriser
 // through the fake front-end of the form tests, and writes, for every picture
-// the script asks for, one JSON line: the picture's hash and what the
-// controls show. The browser test runs the same script in the page and
-// compares line by line.
+// the script asks for, one JSON line: the picture's hash, what the controls
+// show and the picture's texts as screen readers get them. The browser test runs the same script in
+// the page and compares line by line.
 //
 //   seitenreferenz SKRIPT [ROHORDNER]
 //   seitenreferenz --zugang
@@ -11,7 +11,9 @@
 // Script lines: "klick NAME", "tippe TEXT" (replaces the focused field's
 // text, as typing over a selected text does), "einfuegen N" (pastes N zeros
 // into the focused field, over its text when that is selected), "taste Tab|
-// ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts", "bild NAME". Boxes are answered at once;
+// ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts", "skala S" (draws the picture
+// anew at S device pixels per form pixel, as the page does on another size or
+// screen), "bild NAME". Boxes are answered at once;
 // each picture line lists the boxes shown since the one before. With
 // ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
 // With --zugang it writes, for every control that can take the focus and for
@@ -19,14 +21,17 @@
 // reader announces on the desktop.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/zustand.h"
 #include "attrappe.h"
+#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/zugangsnamen.h"
 #include "fenster/raster/rasterleinwand.h"
@@ -69,6 +74,21 @@ void zugangstexte_schreiben() {
   zugang_zeile("RG_Ua_Wahl", zugangstext_ausgangswahl());
 }
 
+// The fake front-end, ending a section of the picture's record after every
+// shown picture, as the page does.
+class Referenzoberflaeche : public Attrappe {
+ public:
+  Referenzoberflaeche(Antwort antwort, Bildmitschrift& mitschrift)
+      : Attrappe(antwort), mitschrift_(mitschrift) {}
+  void bild_zeigen() override {
+    Attrappe::bild_zeigen();
+    mitschrift_.abschnitt_beenden();
+  }
+
+ private:
+  Bildmitschrift& mitschrift_;
+};
+
 class Lauf {
  public:
   explicit Lauf(std::string rohordner) : rohordner_(std::move(rohordner)) {
@@ -91,6 +111,8 @@ class Lauf {
       return einfuegen(rest);
     } else if (befehl == "taste") {
       return taste(rest);
+    } else if (befehl == "skala") {
+      return skala(rest);
     } else if (befehl == "bild") {
       bild(rest);
     } else {
@@ -145,8 +167,20 @@ class Lauf {
     return true;
   }
 
+  bool skala(const std::string& wert) {
+    char* ende = nullptr;
+    const double s = std::strtod(wert.c_str(), &ende);
+    if (wert.empty() || *ende != '\0' || !(s >= kleinste_skala && s <= groesste_skala))
+      return false;
+    auto neu = std::make_unique<Rasterleinwand>(1024, 740, s);
+    wiedergeben(mitschrift_.befehle, *neu);
+    mitschrift_.ziel_setzen(*neu);
+    leinwand_ = std::move(neu);
+    return true;
+  }
+
   void bild(const std::string& name) {
-    const Pixelpuffer& p = leinwand_.puffer();
+    const Pixelpuffer& p = leinwand_->puffer();
     std::vector<std::string> boxen;
     for (std::size_t i = gemeldete_boxen_; i < ui_.boxen.size(); ++i)
       boxen.push_back(ui_.boxen[i].titel + ": " + ui_.boxen[i].text);
@@ -160,7 +194,8 @@ class Lauf {
               << ",\"fokus\":" << json_zitat(ui_.fokusziel ? elementname(*ui_.fokusziel) : "")
               << ",\"titel\":" << json_zitat(ui_.titel)
               << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
-              << ",\"boxen\":" << json_liste(boxen) << "}\n";
+              << ",\"boxen\":" << json_liste(boxen)
+              << ",\"bildtext\":" << json_zitat(mitschrift_.bildtext()) << "}\n";
     if (rohordner_.empty()) return;
     std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
     roh.write(reinterpret_cast<const char*>(p.bytes()),
@@ -169,9 +204,10 @@ class Lauf {
 
   std::string rohordner_;
   Schaltungszustand zustand_;
-  Rasterleinwand leinwand_;
-  Attrappe ui_{Antwort::sofort};
-  Formular formular_{zustand_, leinwand_, ui_};
+  std::unique_ptr<Rasterleinwand> leinwand_ = std::make_unique<Rasterleinwand>();
+  Bildmitschrift mitschrift_{*leinwand_};
+  Referenzoberflaeche ui_{Antwort::sofort, mitschrift_};
+  Formular formular_{zustand_, mitschrift_, ui_};
   std::size_t gemeldete_boxen_ = 0;
 };
 

@@ -15,6 +15,7 @@ import {
   boxLesen,
   browserStarten,
   hashInDerSeite,
+  leinwandLesen,
   mitte,
   pflichtUmgebung,
   pngLesen,
@@ -80,15 +81,7 @@ async function abweichendePixel(seite, skript, name) {
   try {
     await referenzLaufen(skript, rohordner);
     const soll = await fs.readFile(path.join(rohordner, `${name}.rgba`));
-    const ist = Buffer.from(
-      await seite.evaluate(() => {
-        const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
-        let s = '';
-        for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode(...d.subarray(i, i + 8192));
-        return btoa(s);
-      }),
-      'base64',
-    );
+    const ist = await leinwandLesen(seite);
     let anders = 0;
     for (let p = 0; p < soll.length; p += 4)
       if (soll.readUInt32LE(p) !== ist.readUInt32LE(p)) anders++;
@@ -374,6 +367,28 @@ describe('Bedienung wie auf dem Desktop', () => {
     await seite.close();
   });
 
+  test('Ein langer abgelehnter Text ohne Blanks bleibt in der Meldung und im Fenster', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const [x, y] = await mitte(seite, 'EA3');
+    await seite.mouse.click(x, y);
+    await seite.evaluate(() => {
+      document.activeElement.value = 'x'.repeat(400);
+    });
+    await tastenDruecken(seite, 'Tab');
+    const box = await boxLesen(seite);
+    // The form cuts the text; what remains has no blank either.
+    assert.ok(box?.text.startsWith('Ihre Eingabe   ' + 'x'.repeat(60)), 'keine Meldung mit dem Text');
+    const masse = await seite.evaluate(() => {
+      const r = document.getElementById('box').getBoundingClientRect();
+      const t = document.getElementById('box-text');
+      return { rechts: r.right, unten: r.bottom, breit: t.scrollWidth - t.clientWidth };
+    });
+    assert.ok(masse.rechts <= BREITE && masse.unten <= HOEHE, `Meldung reicht bis ${masse.rechts}, ${masse.unten}`);
+    assert.ok(masse.breit <= 0, `der Text läuft ${masse.breit} Pixel über`);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
   test('Offline als Datei geöffnet, Pixel der Seite gleich den Pixeln des Fensters, scharf bei Pixelverhältnis 2', async () => {
     const referenz = await referenzLaufen(['bild start']);
     const datei = pathToFileURL(path.join(ordner, 'index.html')).href;
@@ -381,35 +396,127 @@ describe('Bedienung wie auf dem Desktop', () => {
     assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
     await seite.close();
 
-    // At 1024 x 740 and ratio 1 page pixel (x, y) is the picture's pixel
-    // (x, y) wherever no control covers it; at ratio 2 each picture pixel is
-    // a 2 x 2 block of the same colour.
+    // Every canvas pixel is one device pixel: at 1024 x 740 and ratio 1
+    // page pixel (x, y) is the picture's pixel (x, y) wherever no control
+    // covers it; at ratio 2 the picture is drawn at twice the resolution and
+    // shown as it is.
     for (const verhaeltnis of [1, 2]) {
       const { seite: s, fehler: f } = await seiteOeffnen(chromium.browser, adresse, { pixelverhaeltnis: verhaeltnis });
-      const bild = Buffer.from(await s.evaluate(() => {
-        const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
-        let t = '';
-        for (let i = 0; i < d.length; i += 8192) t += String.fromCharCode(...d.subarray(i, i + 8192));
-        return btoa(t);
-      }), 'base64');
+      const bild = await leinwandLesen(s);
       const foto = pngLesen(await s.screenshot({ type: 'png' }));
       assert.equal(foto.breite, BREITE * verhaeltnis);
       assert.equal(foto.hoehe, HOEHE * verhaeltnis);
-      let anders = 0;
+      assert.equal(bild.length, foto.pixel.length);
       // The drawing area right of the panels and above the buttons.
-      for (let y = 0; y < 670; y++)
-        for (let x = 230; x < BREITE; x++)
-          for (let dy = 0; dy < verhaeltnis; dy++)
-            for (let dx = 0; dx < verhaeltnis; dx++) {
-              const q = (y * BREITE + x) * 4;
-              const p = ((y * verhaeltnis + dy) * foto.breite + x * verhaeltnis + dx) * 4;
-              if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(q, 3)) anders++;
-            }
-      assert.equal(anders, 0, `Pixelverhältnis ${verhaeltnis}: ${anders} Bildschirmpixel weichen ab`);
+      assert.equal(abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis), 0,
+        `Pixelverhältnis ${verhaeltnis}: Bildschirmpixel weichen ab`);
       assert.deepEqual(f, []);
       await s.close();
     }
     assert.deepEqual(fehler, []);
+  });
+});
+
+// The screen pixels that differ from the canvas's (`bildbreite` pixels wide)
+// within a rectangle of form pixels [links, oben, rechts, unten], the canvas
+// drawn at `skala` and shown from device pixel `versatz` of the screenshot.
+function abweichendeBildschirmpixel(bild, bildbreite, foto, [links, oben, rechts, unten], skala, [x0, y0] = [0, 0]) {
+  let anders = 0;
+  for (let y = Math.ceil(oben * skala); y < Math.floor(unten * skala); y++)
+    for (let x = Math.ceil(links * skala); x < Math.floor(rechts * skala); x++) {
+      const q = (y * bildbreite + x) * 4;
+      const p = ((y0 + y) * foto.breite + x0 + x) * 4;
+      if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(q, 3)) anders++;
+    }
+  return anders;
+}
+
+describe('Die Seite füllt ihren Platz', () => {
+  // Viewport and device pixel ratio: a laptop, one with 125 % and one with
+  // 150 %, a large screen, today's size and an upright phone.
+  const GROESSEN = [
+    [1024, 740, 1],
+    [1366, 657, 1],
+    [1536, 730, 1.25],
+    [1280, 610, 1.5],
+    [1920, 970, 1],
+    [390, 844, 3],
+  ];
+  for (const [breite, hoehe, verhaeltnis] of GROESSEN) {
+    test(`${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}: ganz, mittig, scharf, Bild wie nativ`, async () => {
+      const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse, { breite, hoehe, pixelverhaeltnis: verhaeltnis });
+      const lage = await seite.evaluate(() => {
+        const r = document.getElementById('fenster').getBoundingClientRect();
+        const k = document.getElementById('B_ua').getBoundingClientRect();
+        const l = window.oberwelle.leinwand;
+        return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], knopf: [k.x, k.y, k.width, k.height],
+          puffer: [l.width, l.height], raum: [document.documentElement.clientWidth, document.documentElement.clientHeight] };
+      });
+      const f = Math.max(0.6, Math.min(breite / BREITE, hoehe / HOEHE));
+      assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala}`);
+      assert.deepEqual(lage.puffer, [Math.round(BREITE * lage.skala), Math.round(HOEHE * lage.skala)]);
+      const [x, y, w, h] = lage.r;
+      const geraetepixel = 1 / verhaeltnis;
+      assert.ok(Math.abs(w - BREITE * f) <= geraetepixel && Math.abs(h - HOEHE * f) <= geraetepixel, `Größe ${w} x ${h}`);
+      if (f > 0.6) {
+        // Whole and centred in the space the scrollbars leave.
+        assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1, `Lage ${x}, ${y}`);
+        assert.ok(x + w <= lage.raum[0] + geraetepixel && y + h <= lage.raum[1] + geraetepixel);
+      }
+      // A control scaled and placed with the form.
+      const tabelle = await seite.evaluate(() => JSON.parse(window.oberwelle.kern.UTF8ToString(window.oberwelle.kern._ow_steuertabelle())));
+      const kasten = tabelle.steuerelemente.find((z) => z.name === 'B_ua').kasten;
+      const eltern = tabelle.steuerelemente.find((z) => z.name === tabelle.steuerelemente.find((e) => e.name === 'B_ua').eltern);
+      const [el, eo] = eltern ? eltern.kasten : [0, 0];
+      const soll = [x + (el + kasten[0]) * f, y + (eo + kasten[1]) * f, kasten[2] * f, kasten[3] * f];
+      lage.knopf.forEach((wert, i) => assert.ok(Math.abs(wert - soll[i]) <= geraetepixel + 1e-6, `Knopf ${lage.knopf} statt ${soll}`));
+
+      // The same bytes as the native rasteriser at the same scale.
+      const referenz = await referenzLaufen([`skala ${lage.skala}`, 'bild start']);
+      assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
+
+      // One canvas pixel per device pixel on the screen, in the drawing area.
+      if (f > 0.6) {
+        const bild = await leinwandLesen(seite);
+        const foto = pngLesen(await seite.screenshot({ type: 'png' }));
+        // Shown at the form's place within one device pixel, each canvas pixel
+        // on one device pixel: at one of those places every pixel matches.
+        const [x0, y0] = [Math.round(x * verhaeltnis), Math.round(y * verhaeltnis)];
+        const orte = [-1, 0, 1].flatMap((dy) => [-1, 0, 1].map((dx) => [x0 + dx, y0 + dy])).filter(([a, b]) => a >= 0 && b >= 0);
+        const anders = Math.min(...orte.map((ort) => abweichendeBildschirmpixel(bild, lage.puffer[0], foto, [232, 2, BREITE - 2, 668], lage.skala, ort)));
+        assert.equal(anders, 0, `${anders} Bildschirmpixel weichen von der Leinwand ab`);
+      }
+      assert.deepEqual(fehler, []);
+      await seite.close();
+    });
+  }
+});
+
+describe('Die Seite folgt ihrem Platz', () => {
+  test('Neue Größe und neues Pixelverhältnis: das Bild neu gezeichnet wie nativ', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    await seite.setViewport({ width: 1366, height: 657, deviceScaleFactor: 1.5 });
+    await seite.waitForFunction(() => window.oberwelle.leinwand.width !== 1024);
+    const skala = await seite.evaluate(() => window.oberwelle.skala);
+    assert.ok(Math.abs(skala - (657 / HOEHE) * 1.5) < 1e-9, `Skala ${skala}`);
+    const referenz = await referenzLaufen([`skala ${skala}`, 'bild start']);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Hochkant auf dem Telefon: die Seite rollt, ein Steuerelement mit dem Fokus kommt ins Bild', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse, { breite: 390, hoehe: 844, pixelverhaeltnis: 3 });
+    for (let i = 0; i < 19; i++) await tastenDruecken(seite, 'Tab');
+    const lage = await seite.evaluate(() => {
+      const r = document.activeElement.getBoundingClientRect();
+      return { id: document.activeElement.id, r: [r.left, r.top, r.right, r.bottom], rollen: [window.scrollX, window.scrollY] };
+    });
+    assert.ok(lage.rollen[0] > 0, `${lage.id}: die Seite rollte nicht`);
+    const [l, o, r, u] = lage.r;
+    assert.ok(l >= 0 && o >= 0 && r <= 390 && u <= 844, `${lage.id} liegt bei ${lage.r}`);
+    assert.deepEqual(fehler, []);
+    await seite.close();
   });
 });
 

@@ -89,10 +89,23 @@ export async function seiteOeffnen(browser, adresse, { breite = BREITE, hoehe = 
   return { seite, fehler };
 }
 
+// The canvas's bytes, RGBA, at its own resolution.
+export async function leinwandLesen(seite) {
+  const text = await seite.evaluate(() => {
+    const { leinwand } = window.oberwelle;
+    const d = leinwand.getContext('2d').getImageData(0, 0, leinwand.width, leinwand.height).data;
+    let t = '';
+    for (let i = 0; i < d.length; i += 8192) t += String.fromCharCode(...d.subarray(i, i + 8192));
+    return btoa(t);
+  });
+  return Buffer.from(text, 'base64');
+}
+
 // --- the picture's fingerprint (the same as tests/web/seitenhash.h) --------------
 
 export function hashInDerSeite() {
-  const daten = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
+  const { leinwand } = window.oberwelle;
+  const daten = leinwand.getContext('2d').getImageData(0, 0, leinwand.width, leinwand.height).data;
   const woerter = new Uint32Array(daten.buffer, daten.byteOffset, daten.length / 4);
   let fnv = 2166136261;
   let mix = 0x9747b28c;
@@ -120,6 +133,8 @@ export function zustandInDerSeite() {
     fokus: fokus && fokus.dataset.nummer !== undefined ? fokus.id : '',
     titel: document.querySelector('title').textContent,
     geschlossen: !document.getElementById('ende').hidden,
+    // What the region for screen readers holds of the picture's texts.
+    bildtext: document.getElementById('bildtext')?.textContent ?? '',
   };
 }
 

@@ -171,12 +171,8 @@
   function aufbauen() {
     art = tabelle.arten;
     [breite, hoehe] = tabelle.groesse;
-    for (const element of [fenster, leinwand]) {
-      element.style.width = breite + 'px';
-      element.style.height = hoehe + 'px';
-    }
-    leinwand.width = breite;
-    leinwand.height = hoehe;
+    fenster.style.width = breite + 'px';
+    fenster.style.height = hoehe + 'px';
     document.title = tabelle.titel;
     const [r, g, b] = tabelle.flaechenfarbe;
     flaechenfarbe = `rgb(${r}, ${g}, ${b})`;
@@ -190,6 +186,15 @@
     const element = nachName.get(name);
     if (!element) return;
     if (istFeld(element)) element.value = text;
+    else inhaltErsetzen(element, text);
+  }
+
+  // A caption is changed in its text node rather than replaced by a new one:
+  // the core rewrites a button's caption during the mouse press on it, and
+  // WebKit sends no click when the node under the press has left the page.
+  function inhaltErsetzen(element, text) {
+    const knoten = element.firstChild;
+    if (knoten !== null && knoten === element.lastChild && knoten.nodeType === Node.TEXT_NODE) knoten.data = text;
     else element.textContent = text;
   }
 
@@ -236,6 +241,11 @@
   // The rasteriser's buffer inside the wasm memory, wrapped by ImageData
   // without a copy; putImageData copies it into the canvas.
   function bildZeigen(pixel, breite, hoehe) {
+    if (leinwand.width !== breite || leinwand.height !== hoehe) {
+      leinwand.width = breite;
+      leinwand.height = hoehe;
+      bild = null;
+    }
     if (bild === null || bild.data.buffer !== pixel.buffer || bild.data.byteOffset !== pixel.byteOffset)
       bild = new ImageData(pixel, breite, hoehe);
     kontext.putImageData(bild, 0, 0);
@@ -376,14 +386,94 @@
     }
   }
 
+  // --- the form's scale ------------------------------------------------------
+
+  // Below this scale the form keeps it and the page scrolls.
+  const KLEINSTER_MASSSTAB = 0.6;
+  let massstab = 1;
+  let rollen = false;
+
+  // The form's scale f fills the viewport; the canvas is drawn by the core at
+  // f x devicePixelRatio, one canvas pixel per device pixel, and the controls
+  // are scaled by f with the form, so that they stay on the picture.
+  function massstabBerechnen() {
+    const f = Math.min(window.innerWidth / breite, window.innerHeight / hoehe);
+    rollen = f < KLEINSTER_MASSSTAB;
+    return rollen ? KLEINSTER_MASSSTAB : f;
+  }
+
+  function geraeteskala() {
+    return massstab * (window.devicePixelRatio || 1);
+  }
+
+  // The canvas's size in form pixels, so that its buffer of round(1024 s)
+  // device pixels covers exactly so many device pixels.
+  function leinwandgroesseSetzen() {
+    const s = geraeteskala();
+    leinwand.style.width = Math.round(breite * s) / s + 'px';
+    leinwand.style.height = Math.round(hoehe * s) / s + 'px';
+  }
+
+  function massstabAnwenden() {
+    massstab = massstabBerechnen();
+    document.documentElement.style.overflow = rollen ? 'auto' : 'hidden';
+    fenster.style.transformOrigin = '0 0';
+    fenster.style.transform = massstab === 1 ? '' : `scale(${massstab})`;
+    leinwandgroesseSetzen();
+    if (kern !== null && tabelle !== null) kern._ow_skala_setzen(geraeteskala());
+  }
+
+  // The form centred in the space left by the scrollbars, on whole device pixels.
   function lageSetzen() {
-    const links = Math.max(0, Math.floor((window.innerWidth - breite) / 2));
-    const oben = Math.max(0, Math.floor((window.innerHeight - hoehe) / 2));
+    massstabAnwenden();
+    const dpr = window.devicePixelRatio || 1;
+    const raum = document.documentElement;
+    // Layout positions are multiples of 1/64 px: the next one at or above the
+    // device pixel's edge keeps the form on it.
+    const mitte = (platz, groesse) => Math.max(0, Math.ceil((Math.floor(((platz - groesse) / 2) * dpr) / dpr) * 64) / 64);
+    const links = mitte(raum.clientWidth, breite * massstab);
+    const oben = mitte(raum.clientHeight, hoehe * massstab);
     fenster.style.left = links + 'px';
     fenster.style.top = oben + 'px';
     if (ende.hidden) return;
-    ende.style.left = links + Math.floor((breite - ende.offsetWidth) / 2) + 'px';
-    ende.style.top = oben + Math.floor((hoehe - ende.offsetHeight) / 2) + 'px';
+    ende.style.left = links + Math.floor((breite * massstab - ende.offsetWidth) / 2) + 'px';
+    ende.style.top = oben + Math.floor((hoehe * massstab - ende.offsetHeight) / 2) + 'px';
+  }
+
+  // A move to a screen of another pixel ratio (or a browser zoom) changes
+  // devicePixelRatio; the query for the current ratio then stops matching.
+  function pixelverhaeltnisBeobachten() {
+    const anfrage = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    anfrage.addEventListener(
+      'change',
+      () => {
+        lageSetzen();
+        pixelverhaeltnisBeobachten();
+      },
+      { once: true },
+    );
+  }
+
+  // While the page scrolls, a control that takes the focus is brought into view.
+  function fokusZeigen(ereignis) {
+    if (rollen) ereignis.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // --- the picture's texts for screen readers --------------------------------
+
+  // The canvas is hidden from assistive software; this visually hidden
+  // region holds the texts the picture shows, line by line.
+  let bildtextRegion = null;
+  function bildtextSetzen(text) {
+    if (bildtextRegion === null) {
+      bildtextRegion = document.createElement('div');
+      bildtextRegion.id = 'bildtext';
+      bildtextRegion.className = 'nur-vorgelesen';
+      bildtextRegion.setAttribute('role', 'region');
+      bildtextRegion.setAttribute('aria-label', 'Bild');
+      fenster.appendChild(bildtextRegion);
+    }
+    if (bildtextRegion.textContent !== text) bildtextRegion.textContent = text;
   }
 
   function verbinden() {
@@ -408,6 +498,8 @@
     document.getElementById('box-ok').addEventListener('click', boxBeantworten);
     document.getElementById('neustart').addEventListener('click', () => location.reload());
     window.addEventListener('resize', lageSetzen);
+    fenster.addEventListener('focusin', fokusZeigen);
+    pixelverhaeltnisBeobachten();
   }
 
   const seite = {
@@ -420,6 +512,7 @@
     itemWaehlen,
     titelSetzen,
     bildZeigen,
+    bildtextSetzen,
     boxZeigen,
     schliessen,
   };
@@ -432,7 +525,7 @@
     aufbauen();
     verbinden();
     lageSetzen();
-    kern._ow_starten();
+    kern._ow_starten(geraeteskala());
     // The first focus of the window: the core's start-up, then EA0 has the
     // focus with its text selected.
     kern._ow_aktivieren();
@@ -449,6 +542,9 @@
     },
     get boxenGezeigt() {
       return boxenGezeigt;
+    },
+    get skala() {
+      return geraeteskala();
     },
     leinwand,
   };
