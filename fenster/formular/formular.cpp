@@ -13,6 +13,7 @@
 #include "fenster/ansichten/farbschema.h"
 #include "fenster/ansichten/frequenzgang.h"
 #include "fenster/formular/aufschriften.h"
+#include "fenster/mitnahme/werte_csv.h"
 
 Formular::Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& oberflaeche)
     : zustand_(zustand),
@@ -120,6 +121,12 @@ void Formular::verweis_melden() {
   if (aktuell == gemeldeter_verweis_) return;
   gemeldeter_verweis_ = aktuell;
   ui_.verweis_geaendert(aktuell);
+}
+
+std::optional<std::string> Formular::werte() {
+  std::optional<std::string> csv;
+  ereignis([this, &csv] { csv = werte_csv(zustand_); });
+  return csv;
 }
 
 // Applies the link set aside for the activation, in the order of its pairs,

@@ -61,6 +61,11 @@ class Formular {
 
   // --- Events. While a box is open or a handler runs, each is ignored. ---
 
+  // The values of the setup as werte_csv writes them, computed as one step:
+  // nothing while a box is open or a handler runs, nor when the computation
+  // faults, which the fault box then reports as it does for the picture.
+  std::optional<std::string> werte();
+
   // The window received the focus. The first time only: FormActivate, then
   // EA0 gets the focus with its text selected.
   void aktivieren();

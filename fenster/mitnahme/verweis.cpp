@@ -209,6 +209,15 @@ std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int 
   return fragment;
 }
 
+std::string_view verweis_aus_adresse(std::string_view adresse) {
+  const std::size_t raute = adresse.find('#');
+  return raute == std::string_view::npos ? adresse : adresse.substr(raute + 1);
+}
+
+std::string verweis_adresse(std::string_view basis, const std::string& fragment) {
+  return std::string(basis.substr(0, basis.find('#'))) + fragment;
+}
+
 AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text) {
   return {zeigbar(std::string(feld_name(feld)) + "=" + text), "unzulässiger Wert"};
 }

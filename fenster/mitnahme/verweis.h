@@ -72,6 +72,15 @@ std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int 
 // The entry that names a field pair whose text the take-over refused.
 AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text);
 
+// The fragment of a link given as a whole address ("https://…/#EA0=…"), as a
+// fragment with "#" or without it: everything after the first "#", or the
+// whole text when it has none.
+std::string_view verweis_aus_adresse(std::string_view adresse);
+
+// The link to share: the base address (without a fragment of its own) with
+// the fragment after it; the bare fragment when the base is empty.
+std::string verweis_adresse(std::string_view basis, const std::string& fragment);
+
 // Takes the field texts of the link over in their order, as leaving each field
 // after typing its text would (feld_uebernehmen), and returns the pairs the
 // take-over refused. The output item and the view state are the caller's.

@@ -17,6 +17,7 @@
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 #include "fenster/formular/aufschriften.h"
 #include "fenster/formular/formular.h"
+#include "fenster/mitnahme/werte_csv.h"
 
 namespace {
 
@@ -261,6 +262,29 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
   EXPECT_EQ(s.z.A[0], 40.0L);
   EXPECT_EQ(s.ui.gemeldet.size(), 4u);
+}
+
+// The value table is computed as a step of the form: its fault is reported in
+// the fault box, and while a box is open nothing is computed.
+TEST_P(Verweistest, WerteAlsSchrittDesFormulars) {
+  Sitzung s(GetParam());
+  s.starten();
+  EXPECT_EQ(s.form.werte(), werte_csv(s.z));
+
+  const std::string link = "E_r1=0&E_r3=0";
+  Sitzung f(GetParam());
+  f.form.verweis_vormerken(link);
+  f.form.aktivieren();
+  ASSERT_EQ(f.ui.boxen.size(), 1u);
+  if (GetParam() == Antwort::spaeter) {
+    EXPECT_EQ(f.form.werte(), std::nullopt);
+    EXPECT_EQ(f.ui.boxen.size(), 1u);
+    f.ok();
+  }
+  EXPECT_EQ(f.form.werte(), std::nullopt);
+  f.ok();
+  ASSERT_EQ(f.ui.boxen.size(), 2u);
+  EXPECT_EQ(f.ui.boxen[1].art, Meldeart::gleitkommafehler);
 }
 
 }  // namespace
