@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include "fenster/qt/eingabefeld.h"
 #include "fenster/qt/fensterrahmen.h"
 #include "fenster/qt/meldungen.h"
+#include "fenster/qt/mitnahmemenue.h"
 #include "fenster/qt/zugang.h"
 
 namespace {
@@ -37,7 +39,10 @@ QString qt_text(const std::string& text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), formular_(zustand_, leinwand_, *this) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      formular_(zustand_, leinwand_, *this),
+      mitnahme_(new Mitnahmemenue(this, formular_, [this] { return bild(); })) {
   const QString name = QString::fromUtf8(formname.data(), qsizetype(formname.size()));
   setObjectName(name);
   setWindowTitle(name);
@@ -189,6 +194,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 // go to the form, which moves in the order of the items and not, as Qt
 // does, to the nearest item on the screen. Returns whether the key is used up.
 bool TForm1::steuertaste(QObject* objekt, const QKeyEvent& taste) {
+  if (mitnahmetaste(objekt, taste)) return true;
   auto* knopf = qobject_cast<QPushButton*>(objekt);
   if (knopf != nullptr && (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter)) {
     knopf->click();
@@ -211,6 +217,29 @@ bool TForm1::steuertaste(QObject* objekt, const QKeyEvent& taste) {
     default:
       return false;
   }
+}
+
+// ---------------------------------------------------------------------------
+// The context menu of the drawing area
+
+// A right click on the picture opens it; one on a control does not, and a
+// field shows its own edit menu. From the keyboard see mitnahmetaste.
+void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
+  if (ereignis->reason() != QContextMenuEvent::Mouse || bedienelement_unter(ereignis->pos()))
+    return;
+  mitnahme_->oeffnen(ereignis->globalPos());
+}
+
+// The menu key and Shift+F10 open the menu beside a focused button or item of
+// the output choice; in a field they keep their meaning for the field.
+bool TForm1::mitnahmetaste(QObject* objekt, const QKeyEvent& taste) {
+  const bool menuetaste = taste.key() == Qt::Key_Menu ||
+                          (taste.key() == Qt::Key_F10 && taste.modifiers() == Qt::ShiftModifier);
+  auto* element = qobject_cast<QWidget*>(objekt);
+  if (!menuetaste || element == nullptr || qobject_cast<Eingabefeld*>(objekt) != nullptr)
+    return false;
+  mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())));
+  return true;
 }
 
 // The field, button or radio button at a point of the client area, if any.

@@ -14,6 +14,8 @@
 #include "fenster/qt/leinwand_qt.h"
 #include "fenster/qt/steuerelemente.h"
 
+class Mitnahmemenue;
+
 // The main window on Qt: owns the one Schaltungszustand and the drawing
 // surface, creates the controls and forwards Qt's events to the form's rules
 // (Formular), which act back through the controls, the message boxes and the
@@ -34,6 +36,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   void B_uaClick();
 
   Formular& formular() { return formular_; }
+  // The context menu of the drawing area.
+  Mitnahmemenue& mitnahme() { return *mitnahme_; }
 
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
@@ -52,6 +56,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   void paintEvent(QPaintEvent* ereignis) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   // The other events of Qt, forwarded to the form under the names of the
@@ -72,6 +77,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   void innengroesse_nachreichen();
   std::optional<Bedienelement> bedienelement_unter(QPoint punkt) const;
   bool steuertaste(QObject* objekt, const QKeyEvent& taste);
+  bool mitnahmetaste(QObject* objekt, const QKeyEvent& taste);
 
   // Oberflaeche: the controls, boxes, window and picture as the form uses them.
   void feld_text(Feld feld, const std::string& text) override;
@@ -96,6 +102,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   LeinwandQt leinwand_;
   Steuerelemente s_;
   Formular formular_;
+  Mitnahmemenue* mitnahme_;
   bool fensterfilter_gesetzt_ = false;
   // The client size in device pixels that the window asked for last, so that
   // the outer size comes out exact where the frame is no whole number of

@@ -107,11 +107,13 @@ class Sitzung {
 
   bool bereit() const { return bereit_; }
 
-  void programm_starten(const std::string& pfad, std::map<std::string, std::string> umgebung = {}) {
+  void programm_starten(const std::string& pfad, std::map<std::string, std::string> umgebung = {},
+                        std::vector<std::string> argumente = {}) {
     umgebung["DISPLAY"] = anzeige_;
     umgebung["QT_QPA_PLATFORM"] = "xcb";
     if (const char* lsan = std::getenv("LSAN_OPTIONS")) umgebung["LSAN_OPTIONS"] = lsan;
-    programm_ = std::make_unique<Kindprozess>(std::vector<std::string>{pfad}, umgebung);
+    argumente.insert(argumente.begin(), pfad);
+    programm_ = std::make_unique<Kindprozess>(argumente, umgebung);
   }
 
   Kindprozess& programm() { return *programm_; }
@@ -185,12 +187,13 @@ class EndeZuEnde : public ::testing::Test {
  protected:
   // Starts the program on a screen of that size and waits for its window.
   void starten(int breite, int hoehe, bool fensterverwaltung,
-               std::map<std::string, std::string> umgebung = {}) {
+               std::map<std::string, std::string> umgebung = {},
+               std::vector<std::string> argumente = {}) {
     const char* pfad = std::getenv("OBERWELLE_PROGRAMM");
     ASSERT_NE(pfad, nullptr) << "OBERWELLE_PROGRAMM nicht gesetzt";
     sitzung = std::make_unique<Sitzung>(breite, hoehe, fensterverwaltung);
     ASSERT_TRUE(sitzung->bereit()) << "Xvfb oder openbox startet nicht";
-    sitzung->programm_starten(pfad, std::move(umgebung));
+    sitzung->programm_starten(pfad, std::move(umgebung), std::move(argumente));
     ASSERT_TRUE(
         warten_bis([&] { return !(fenster = sitzung->fenster_suchen("OBERWELLE")).empty(); }, 30s))
         << "kein Fenster";
@@ -389,6 +392,36 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   // "Beenden" ends the program with status 0.
   klicken(knopf_beenden);
   EXPECT_EQ(sitzung->programm().warten(20s), 0);
+}
+
+// Started with a link: after the first picture one "Fehler" box names the
+// refused pair; the picture is that of the link's accepted texts, item and
+// scheme. Two arguments end the program at once with status 2.
+TEST_F(EndeZuEnde, StartMitLink) {
+  if (const auto fehlt = fehlendes_programm({"Xvfb", "xdotool", "import", "xwininfo", "xprop"}))
+    GTEST_SKIP() << uebersprungen(*fehlt);
+  starten(1280, 1024, false, {},
+          {"https://schule.example/oberwelle/#EA1=60&EA3=20%2C5&EA2=12%20V&UA=5&hell=1"});
+  fehlerbox_pruefen(QRect(0, 0, 1280, 1024));
+  Schaltungszustand z;
+  startwerte_setzen(z);
+  z.A[1] = 60;
+  z.A[3] = 20.5L;
+  z.ua_wahl = 5;
+  ue_ua_berechnen(z);
+  auto hell = kurvenpunkte(z.ue_t, z, farbwert(clRed));
+  hell.push_back({leerer_grund, farbwert(clWhite)});
+  hell.push_back({pfeil_uc, farbwert(clPurple)});
+  hell.push_back({pfeil_ur3, farbwert(clBlack)});
+  erwarte_farben(hell, "Start mit Link");
+  klicken(knopf_beenden);
+  EXPECT_EQ(sitzung->programm().warten(20s), 0);
+
+  const char* pfad = std::getenv("OBERWELLE_PROGRAMM");
+  Kindprozess falsch({pfad, "#EA0=1", "#EA1=2"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(falsch.warten(20s), 2);
+  Kindprozess option({pfad, "--hilfe"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(option.warten(20s), 2);
 }
 
 struct Skalierungsfall {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analyse/erw80.h"
@@ -189,6 +190,26 @@ TEST(Verweis, MeldungNenntJedesAbgelehntePaar) {
   const std::string meldung = verweis_meldung(viele);
   EXPECT_EQ(std::count(meldung.begin(), meldung.end(), '\r'), 13);
   EXPECT_TRUE(meldung.ends_with("\r… und 3 weitere")) << meldung;
+}
+
+TEST(Verweis, AdresseUndFragment) {
+  const std::pair<const char*, const char*> argumente[] = {
+      {"https://schule.example/oberwelle/#EA0=1&UA=2", "EA0=1&UA=2"},
+      {"#EA0=1", "EA0=1"},
+      {"EA0=1", "EA0=1"},
+      {"a#b#EA0=1", "b#EA0=1"},                                // only the first "#" separates
+      {"https://schule.example/", "https://schule.example/"},  // read as pairs, refused
+  };
+  for (const auto& [adresse, fragment] : argumente)
+    EXPECT_EQ(verweis_aus_adresse(adresse), fragment) << adresse;
+
+  const std::tuple<const char*, const char*, const char*> adressen[] = {
+      {"", "#EA0=1", "#EA0=1"},
+      {"https://schule.example/oberwelle/", "#EA0=1", "https://schule.example/oberwelle/#EA0=1"},
+      {"https://schule.example/#alt=1", "#EA0=1", "https://schule.example/#EA0=1"},
+  };
+  for (const auto& [basis, fragment, adresse] : adressen)
+    EXPECT_EQ(verweis_adresse(basis, fragment), adresse) << basis;
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "fenster/qt/mitnahmemenue.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "fenster/formular/formular.h"
+#include "fenster/mitnahme/png.h"
+#include "fenster/mitnahme/verweis.h"
+#include "fenster/qt/meldungen.h"
+
+Mitnahmemenue::Dateiwahl Mitnahmemenue::dateiwahl =
+    [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
+      return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter);
+    };
+
+Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild)
+    : QObject(fenster), fenster_(fenster), formular_(formular), bild_(std::move(bild)) {
+  const std::pair<const char*, void (Mitnahmemenue::*)()> eintraege[] = {
+      {"Bild speichern (PNG)", &Mitnahmemenue::bild_speichern},
+      {"Bild kopieren", &Mitnahmemenue::bild_kopieren},
+      {"Werte speichern (CSV)", &Mitnahmemenue::werte_speichern},
+      {"Link kopieren", &Mitnahmemenue::verweis_kopieren},
+  };
+  for (const auto& [text, aktion] : eintraege) {
+    auto* eintrag = new QAction(QString::fromUtf8(text), this);
+    connect(eintrag, &QAction::triggered, this, [this, aktion = aktion] { (this->*aktion)(); });
+    eintraege_.append(eintrag);
+  }
+}
+
+// A menu of its own for each opening, gone once it closes: a window that
+// stays behind, hidden, would count among the application's windows.
+void Mitnahmemenue::oeffnen(QPoint global) {
+  if (menue_) menue_->close();
+  menue_ = new QMenu(fenster_);
+  menue_->setObjectName(QStringLiteral("Mitnahmemenue"));
+  menue_->addActions(eintraege_);
+  connect(menue_, &QMenu::aboutToHide, menue_, &QObject::deleteLater);
+  menue_->popup(global);
+}
+
+void Mitnahmemenue::bild_speichern() {
+  const QImage bild = bild_().convertToFormat(QImage::Format_RGBX8888);
+  // The rows without the padding a QImage may have at their ends.
+  std::vector<std::uint8_t> rgbx;
+  const auto zeilenbytes = static_cast<std::size_t>(bild.width()) * 4;
+  rgbx.reserve(zeilenbytes * static_cast<std::size_t>(bild.height()));
+  for (int y = 0; y < bild.height(); ++y)
+    rgbx.insert(rgbx.end(), bild.constScanLine(y), bild.constScanLine(y) + zeilenbytes);
+  const std::vector<std::uint8_t> png =
+      bild_png(bild.width(), bild.height(), rgbx, formular_.verweis());
+  speichern(QStringLiteral("Bild speichern"), QStringLiteral("oberwelle.png"),
+            QStringLiteral("PNG-Bild (*.png)"), std::string(png.begin(), png.end()));
+}
+
+void Mitnahmemenue::bild_kopieren() {
+  QGuiApplication::clipboard()->setImage(bild_().copy());
+}
+
+void Mitnahmemenue::werte_speichern() {
+  const std::optional<std::string> csv = formular_.werte();
+  if (!csv) return;
+  speichern(QStringLiteral("Werte speichern"), QStringLiteral("oberwelle.csv"),
+            QStringLiteral("CSV-Tabelle (*.csv)"), *csv);
+}
+
+void Mitnahmemenue::verweis_kopieren() {
+  const char* basis = std::getenv("OBERWELLE_LINK_BASIS");
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(verweis_adresse(basis != nullptr ? basis : "", formular_.verweis())));
+}
+
+void Mitnahmemenue::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                              const std::string& bytes) {
+  const QString pfad = dateiwahl(fenster_, titel, vorschlag, filter);
+  if (pfad.isEmpty()) return;
+  QSaveFile datei(pfad);
+  const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
+                           datei.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                               static_cast<qint64>(bytes.size()) &&
+                           datei.commit();
+  if (geschrieben) return;
+  meldung_zeigen(fenster_,
+                 {Meldeart::eingabefehler, "Fehler",
+                  "Die Datei \"" + pfad.toStdString() + "\" konnte nicht geschrieben werden:\r" +
+                      datei.errorString().toStdString()});
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+
+class Formular;
+class QAction;
+class QWidget;
+
+// The context menu of the drawing area, with what a user takes away from the
+// window: "Bild speichern (PNG)", "Bild kopieren", "Werte speichern (CSV)" and
+// "Link kopieren". The picture is the one the window shows, at its device
+// pixels; the PNG carries the link in its text chunk; the values come from the
+// form, which reports a floating-point fault in its own fault box; the link
+// goes to the clipboard after the base address in OBERWELLE_LINK_BASIS, or
+// bare when that is not set.
+class Mitnahmemenue : public QObject {
+ public:
+  // Asks where to save: the window, the dialog's title, the file name offered
+  // and the filter. An empty answer saves nothing. The program shows the file
+  // dialog; tests put their own answer here.
+  using Dateiwahl =
+      std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+  static Dateiwahl dateiwahl;
+
+  Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild);
+
+  // Opens the menu at a point of the screen; it returns at once. The menu
+  // exists only while it is open.
+  void oeffnen(QPoint global);
+  // The open menu, or nullptr.
+  QMenu* offenes_menue() const { return menue_; }
+  // The items, in the menu's order.
+  const QList<QAction*>& eintraege() const { return eintraege_; }
+
+  void bild_speichern();
+  void bild_kopieren();
+  void werte_speichern();
+  void verweis_kopieren();
+
+ private:
+  // Writes the bytes as a whole or not at all; a failure is told in a box.
+  void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                 const std::string& bytes);
+
+  QWidget* fenster_;
+  Formular& formular_;
+  std::function<QImage()> bild_;
+  QList<QAction*> eintraege_;
+  QPointer<QMenu> menue_;
+};
