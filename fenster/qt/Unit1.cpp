@@ -21,6 +21,7 @@
 #include "fenster/qt/eingabefeld.h"
 #include "fenster/qt/fensterrahmen.h"
 #include "fenster/qt/meldungen.h"
+#include "fenster/qt/steuerskala.h"
 #include "fenster/qt/zugang.h"
 
 namespace {
@@ -168,6 +169,7 @@ void TForm1::resizeEvent(QResizeEvent* ereignis) {
   formskala_ =
       size() == logisch(*innen_geraetepixel_) ? startskala_ : formskala_fuer(aussengroesse());
   leinwand_.aufloesung_setzen(formskala_, devicePixelRatioF());
+  steuerelemente_skalieren(*this, formskala_, bildversatz());
   update();
 }
 

@@ -1,6 +1,7 @@
 // The window resized or maximised by the user: the form follows its size,
 // and the picture is drawn anew at the new resolution from what it shows.
 
+#include "fenster/qt/beschriftung.h"
 #include "form_testhilfe.h"
 
 namespace {
@@ -45,6 +46,28 @@ TEST_F(Fensterskalatest, GroesseresFensterZeichnetDasBildNativNeu) {
   aussen(start);
   EXPECT_EQ(form->skala(), 1.0);
   EXPECT_EQ(form->bild(), einfach);
+}
+
+// The controls follow the form's scale in place, size and font, centred with
+// the picture, and are back where they were made at scale 1.
+TEST_F(Fensterskalatest, SteuerelementeWachsenMitDerForm) {
+  const QSize start = form->frameGeometry().size();
+  aussen(QSize(2048 + 200, 1480));
+  ASSERT_EQ(form->skala(), 2.0);
+  const int versatz = (form->width() - 2048) / 2;
+  EXPECT_EQ(element("Bende")->geometry(), QRect(versatz + 1820, 1354, 180, 44));
+  EXPECT_EQ(element("Bende")->font().pixelSize(), 22);
+  EXPECT_EQ(element("EA0")->font().pixelSize(), 26);
+  EXPECT_EQ(element("RG_Ua_Wahl")->geometry(), QRect(16, 46, 420, 120)) << "inside its panel";
+  EXPECT_EQ(element("E_w1")->mapTo(form.get(), QPoint(0, 0)), QPoint(versatz + 116, 912));
+  // A caption's words keep their places relative to its font.
+  auto* r1 = static_cast<Beschriftung*>(element("Label8"));
+  EXPECT_LE(r1->x() + r1->textbreite(r1->text().trimmed()), r1->parentWidget()->width());
+
+  aussen(start);
+  EXPECT_EQ(element("Bende")->geometry(), QRect(910, 677, 90, 22));
+  EXPECT_EQ(element("Bende")->font().pixelSize(), 11);
+  EXPECT_EQ(element("E_w1")->mapTo(form.get(), QPoint(0, 0)), QPoint(58, 456));
 }
 
 }  // namespace
