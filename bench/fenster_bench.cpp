@@ -25,6 +25,22 @@ void neu_zeichnen(benchmark::State& state) {
 }
 BENCHMARK(neu_zeichnen)->Name("alles_zeichnen");
 
+// The same redraw in a window of twice the form's size: the picture drawn
+// natively at s = 2, as on a HiDPI screen or a maximised window.
+void neu_zeichnen_doppelt(benchmark::State& state) {
+  const QSize vorher = fenster->size();
+  fenster->resize(QSize(2048, 1480) - (fenster->frameGeometry().size() - vorher));
+  QCoreApplication::processEvents();
+  if (fenster->skala() != 2.0) state.SkipWithError("the window does not draw at s = 2");
+  for (auto _ : state) {
+    fenster->formular().alles_zeichnen();
+    fenster->repaint();
+  }
+  fenster->resize(vorher);
+  QCoreApplication::processEvents();
+}
+BENCHMARK(neu_zeichnen_doppelt)->Name("alles_zeichnen_s2");
+
 // A button acts only when it holds the focus, as after the user's press.
 // Pressed once before the timing, it must change the picture, so that the
 // figure never times a press that did nothing.
@@ -75,7 +91,7 @@ BENCHMARK(eingabe)->Name("eingabe_bis_bild");
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", OBERWELLE_OFFSCREEN);
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
   TForm1 form;

@@ -20,7 +20,7 @@
 #include "warten.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", OBERWELLE_OFFSCREEN);
   QApplication anwendung(argc, argv);
   anwendung_einrichten(anwendung);
   if (argc > 1 && std::strcmp(argv[1], "leer") == 0) {

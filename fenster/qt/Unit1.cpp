@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWindow>
+#include <algorithm>
 
 #include "fenster/formular/aufschriften.h"
 #include "fenster/qt/beschriftung.h"
@@ -21,6 +23,7 @@
 #include "fenster/qt/fensterrahmen.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/mitnahmemenue.h"
+#include "fenster/qt/steuerskala.h"
 #include "fenster/qt/zugang.h"
 
 namespace {
@@ -136,8 +139,8 @@ bool TForm1::event(QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
-  // The screen is known now: show the picture at its pixel ratio from the first redraw on.
-  leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
+  // The screen is known now: draw the picture at its pixel ratio from the first redraw on.
+  leinwand_.aufloesung_setzen(formskala_, devicePixelRatioF());
   // Mouse presses are looked at on the window before Qt moves the focus for
   // them, so that a field can refuse to be left.
   if (!fensterfilter_gesetzt_ && windowHandle() != nullptr) {
@@ -150,10 +153,29 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
-  leinwand_.pixelverhaeltnis_setzen(devicePixelRatioF());
+  leinwand_.aufloesung_setzen(formskala_, devicePixelRatioF());
   QPainter maler(this);
   maler.fillRect(rect(), qt_farbe(formular_.fensterfarbe()));
-  maler.drawImage(QPoint(0, 0), leinwand_.fensterbild());
+  maler.drawImage(bildversatz(), leinwand_.fensterbild());
+}
+
+// A window wider than the form shows it centred; a taller one keeps it at
+// the top, where the form's client area begins.
+QPoint TForm1::bildversatz() const {
+  const int bildbreite = qRound(fenstergroesse.breite * formskala_);
+  return QPoint(std::max(0, (width() - bildbreite) / 2), 0);
+}
+
+// The window's own size asked for at the activation shows the form at the
+// scale it opened at; any other size is the user's, and the form follows it.
+void TForm1::resizeEvent(QResizeEvent* ereignis) {
+  QWidget::resizeEvent(ereignis);
+  if (!innen_geraetepixel_) return;
+  formskala_ =
+      size() == logisch(*innen_geraetepixel_) ? startskala_ : formskala_fuer(aussengroesse());
+  leinwand_.aufloesung_setzen(formskala_, devicePixelRatioF());
+  steuerelemente_skalieren(*this, formskala_, bildversatz());
+  update();
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -306,6 +328,11 @@ void TForm1::titel_setzen(const std::string& titel) {
 // frame leaves inside it is worked out in device pixels, since the frame is
 // a whole number of device pixels and need not be one of logical ones.
 void TForm1::aussengroesse_setzen(Groesse groesse) {
+  if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+    const QRect verfuegbar = bildschirm->availableGeometry();
+    startskala_ = formskala_ = startskala({verfuegbar.width(), verfuegbar.height()}, groesse);
+    groesse = skalierte_groesse(startskala_, groesse);
+  }
   const qreal v = devicePixelRatioF();
   const QMargins rahmen = rahmen_geraetepixel();
   innen_geraetepixel_ = QSize(qRound(groesse.breite * v) - rahmen.left() - rahmen.right(),
@@ -352,6 +379,10 @@ std::optional<Groesse> TForm1::bildschirmgroesse() const {
 // the client's corner with the frame rounded to logical pixels; the window
 // places the frame itself, in device pixels.
 void TForm1::lage_setzen(Fensterlage lage) {
+  if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+    const QRect v = bildschirm->availableGeometry();
+    lage = auf_flaeche_halten(lage, {v.x(), v.y(), v.width(), v.height()});
+  }
   if (windowHandle() == nullptr) {
     move(lage.links, lage.oben);
     return;
@@ -362,6 +393,9 @@ void TForm1::lage_setzen(Fensterlage lage) {
 }
 
 void TForm1::bild_zeigen() {
+  leinwand_.abschnitt_beenden();
+  // The picture's texts, for those who cannot see it.
+  setAccessibleDescription(qt_text(leinwand_.bildtext()));
   update();
 }
 

@@ -44,6 +44,9 @@ class TForm1 : public QWidget, private Oberflaeche {
   const Schaltungszustand& zustand() const { return zustand_; }
   // A copy: the canvas's own image follows every later drawing.
   QImage bild() const { return leinwand_.bild().copy(); }
+  // The device pixels per form pixel the picture is drawn at: form scale x
+  // device pixel ratio.
+  double skala() const { return leinwand_.skala(); }
   const Steuerelemente& steuerelemente() const { return s_; }
   Farbe fensterfarbe_aktuell() const { return formular_.fensterfarbe(); }
   int zeichenlaeufe_begonnen() const { return formular_.zeichenlaeufe_begonnen(); }
@@ -54,6 +57,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   bool event(QEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
   void paintEvent(QPaintEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void contextMenuEvent(QContextMenuEvent* ereignis) override;
@@ -75,6 +79,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   QMargins rahmen_geraetepixel() const;
   QSize logisch(QSize geraetepixel) const;
   void innengroesse_nachreichen();
+  QPoint bildversatz() const;
   std::optional<Bedienelement> bedienelement_unter(QPoint punkt) const;
   bool steuertaste(QObject* objekt, const QKeyEvent& taste);
   bool mitnahmetaste(QObject* objekt, const QKeyEvent& taste);
@@ -108,4 +113,9 @@ class TForm1 : public QWidget, private Oberflaeche {
   // the outer size comes out exact where the frame is no whole number of
   // logical pixels.
   std::optional<QSize> innen_geraetepixel_;
+  // The form scale the window opened at (1 where it fits the screen), and
+  // the one the form is shown at now: a window resized by the user scales
+  // the form with it.
+  double startskala_ = 1.0;
+  double formskala_ = 1.0;
 };

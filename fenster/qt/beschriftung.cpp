@@ -14,8 +14,14 @@ void Beschriftung::blankbreite_setzen(int pixel) {
   update();
 }
 
+void Beschriftung::skala_setzen(double formskala) {
+  skala_ = formskala;
+  update();
+}
+
 int Beschriftung::blankbreite() const {
-  return blankbreite_ > 0 ? blankbreite_ : fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  return blankbreite_ > 0 ? qRound(blankbreite_ * skala_)
+                          : fontMetrics().horizontalAdvance(QLatin1Char(' '));
 }
 
 int Beschriftung::textbreite(const QString& text) const {

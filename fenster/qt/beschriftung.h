@@ -14,8 +14,10 @@ class Beschriftung : public QLabel {
  public:
   explicit Beschriftung(QWidget* eltern);
 
-  // Width of one blank in pixels; 0 keeps the face's own blank.
+  // Width of one blank in pixels at form scale 1; 0 keeps the face's own blank.
   void blankbreite_setzen(int pixel);
+  // The form scale the caption is shown at: the blank grows with the font.
+  void skala_setzen(double formskala);
   // Width of a text drawn by this label.
   int textbreite(const QString& text) const;
 
@@ -25,4 +27,5 @@ class Beschriftung : public QLabel {
  private:
   int blankbreite() const;
   int blankbreite_ = 0;
+  double skala_ = 1.0;
 };

@@ -1,17 +1,18 @@
 #include "fenster/qt/leinwand_qt.h"
 
-#include <algorithm>
-
 #include "fenster/raster/skalierung.h"
 
-LeinwandQt::LeinwandQt(int breite, int hoehe, qreal pixelverhaeltnis) : raster_(breite, hoehe) {
-  pixelverhaeltnis_setzen(pixelverhaeltnis);
-}
+LeinwandQt::LeinwandQt(int breite, int hoehe, double formskala, qreal pixelverhaeltnis)
+    : form_breite_(breite),
+      form_hoehe_(hoehe),
+      formskala_(formskala),
+      pixelverhaeltnis_(pixelverhaeltnis),
+      raster_(std::make_unique<Rasterleinwand>(breite, hoehe, formskala * pixelverhaeltnis)),
+      mitschrift_(*raster_) {}
 
 const QImage& LeinwandQt::bild() const {
-  if (pixelverhaeltnis_ != 1.0) return fensterbild();
   if (puffer_bild_.isNull()) {
-    const Pixelpuffer& p = raster_.puffer();
+    const Pixelpuffer& p = raster_->puffer();
     // The buffer's bytes are red, green, blue, 255: RGBX8888 as it is.
     puffer_bild_ =
         QImage(p.bytes(), p.breite(), p.hoehe(), p.breite() * 4, QImage::Format_RGBX8888);
@@ -21,41 +22,46 @@ const QImage& LeinwandQt::bild() const {
 
 const QImage& LeinwandQt::fensterbild() const {
   if (!veraltet_) return fenster_bild_;
-  const Bildgroesse groesse = vergroesserte_groesse(raster_.puffer(), pixelverhaeltnis_);
-  if (fenster_bild_.width() != groesse.breite || fenster_bild_.height() != groesse.hoehe) {
+  const Pixelpuffer& p = raster_->puffer();
+  if (fenster_bild_.width() != p.breite() || fenster_bild_.height() != p.hoehe()) {
     // The image wraps memory of the canvas's own, taken in huge pages where
     // the system has them (see grosse_seiten.h). RGB32 rows are padded to
     // whole words only, which 32-bit pixels already are.
     fenster_bild_ = QImage();
     fenster_speicher_.assign(
-        static_cast<std::size_t>(groesse.breite) * static_cast<std::size_t>(groesse.hoehe), 0);
-    fenster_bild_ = QImage(reinterpret_cast<uchar*>(fenster_speicher_.data()), groesse.breite,
-                           groesse.hoehe, groesse.breite * 4, QImage::Format_RGB32);
-    fenster_bild_.setDevicePixelRatio(pixelverhaeltnis_);
+        static_cast<std::size_t>(p.breite()) * static_cast<std::size_t>(p.hoehe()), 0);
+    fenster_bild_ = QImage(reinterpret_cast<uchar*>(fenster_speicher_.data()), p.breite(),
+                           p.hoehe(), p.breite() * 4, QImage::Format_RGB32);
   }
-  fuer_fenster_umsetzen(raster_.puffer(), pixelverhaeltnis_, fenster_speicher_.data());
+  fenster_bild_.setDevicePixelRatio(pixelverhaeltnis_);
+  fuer_fenster_umsetzen(p, 1.0, fenster_speicher_.data());
   veraltet_ = false;
   return fenster_bild_;
 }
 
-void LeinwandQt::pixelverhaeltnis_setzen(qreal pixelverhaeltnis) {
-  pixelverhaeltnis = std::max<qreal>(1.0, pixelverhaeltnis);
-  if (pixelverhaeltnis == pixelverhaeltnis_) return;
+void LeinwandQt::aufloesung_setzen(double formskala, qreal pixelverhaeltnis) {
+  if (formskala == formskala_ && pixelverhaeltnis == pixelverhaeltnis_) return;
+  formskala_ = formskala;
   pixelverhaeltnis_ = pixelverhaeltnis;
-  fenster_bild_ = QImage();
+  auto neu =
+      std::make_unique<Rasterleinwand>(form_breite_, form_hoehe_, formskala * pixelverhaeltnis);
+  wiedergeben(mitschrift_.befehle, *neu);
+  mitschrift_.ziel_setzen(*neu);
+  raster_ = std::move(neu);
+  puffer_bild_ = QImage();
   veraltet_ = true;
 }
 
-Rasterleinwand& LeinwandQt::zeichnen() {
-  raster_.Pen = Pen;
-  raster_.Brush = Brush;
-  raster_.Font = Font;
+Bildmitschrift& LeinwandQt::zeichnen() {
+  mitschrift_.Pen = Pen;
+  mitschrift_.Brush = Brush;
+  mitschrift_.Font = Font;
   veraltet_ = true;
-  return raster_;
+  return mitschrift_;
 }
 
 void LeinwandQt::MoveTo(int x, int y) {
-  raster_.MoveTo(x, y);
+  zeichnen().MoveTo(x, y);
 }
 
 void LeinwandQt::LineTo(int x, int y) {

@@ -434,7 +434,9 @@ struct Skalierungsfall {
 // top, bottom) at every scale, the outer window is 1024 x 740 logical pixels,
 // its top-left corner where the centring puts it: both exact in device
 // pixels, though the frame is no whole number of logical pixels at 1.5 and 2
-// (it once came out 2046 x 1479 at 257, 32). The "Fehler" box lies on the
+// (it once came out 2046 x 1479 at 257, 32). A screen too small for the form
+// at scale 1 gets it at the largest scale that fits, its frame on the screen.
+// The "Fehler" box lies on the
 // screen with a plain "OK" at every scale.
 TEST_F(EndeZuEnde, FensterlageUnterFensterverwaltungJeSkalierung) {
   if (const auto fehlt =
@@ -444,6 +446,11 @@ TEST_F(EndeZuEnde, FensterlageUnterFensterverwaltungJeSkalierung) {
       {"1", 1280, 1024, QRect(128, 128, 1024, 740)},
       {"1.5", 1920, 1200, QRect(192, 24, 1536, 1110)},
       {"2", 2560, 1600, QRect(256, 32, 2048, 1480)},
+      // Too small for the form at scale 1: the largest scale that fits, the
+      // centring applied to that size, the title bar kept on the screen.
+      {"1.5", 1920, 1080, QRect(213, 0, 1494, 1080)},
+      {"1.5", 1280, 1024, QRect(0, 29, 1280, 924)},
+      {"2", 1280, 1024, QRect(0, 22, 1280, 924)},
   };
   for (const Skalierungsfall& fall : faelle) {
     SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + fall.faktor);
@@ -454,6 +461,8 @@ TEST_F(EndeZuEnde, FensterlageUnterFensterverwaltungJeSkalierung) {
         warten_bis([&] { return (aussen = sitzung->aussenrahmen(fenster)) == fall.aussen; }, 20s);
     EXPECT_TRUE(ok) << aussen.width() << " x " << aussen.height() << " bei " << aussen.x() << ", "
                     << aussen.y();
+    EXPECT_TRUE(QRect(0, 0, fall.schirm_breite, fall.schirm_hoehe).contains(aussen))
+        << "frame on the screen";
     // EA0 holds the focus with its text selected: a bad text and Tab.
     tippen("x");
     tasten("Tab");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <string>
 
 #include "bild_testhilfe.h"
 
@@ -46,34 +47,48 @@ TEST(LeinwandQt, FensterbildFolgtDerLeinwand) {
   EXPECT_EQ(l.fensterbild().pixel(6, 3), rgb(clBlue));
 }
 
-// Above a ratio of 1 the window shows the 1x picture enlarged without
-// smoothing: each logical pixel a block of device pixels.
-TEST(LeinwandQt, HoheAufloesungZeigtDasBildVergroessert) {
-  anwendung();
-  LeinwandQt l(20, 10, 2.0);
-  ASSERT_EQ(l.bild().width(), 40);
-  ASSERT_EQ(l.bild().height(), 20);
-  EXPECT_EQ(l.bild().devicePixelRatio(), 2.0);
+// A little of every primitive, in form pixels.
+void zeichnung(Leinwand& l) {
   l.Refresh(clBlack);
-  l.Pen.Color = clWhite;
-  l.Linie(2, 3, 6, 3);  // logical pixels 2..5 of row 3
-  for (int x = 4; x < 12; ++x) {
-    EXPECT_EQ(l.bild().pixel(x, 6), rgb(clWhite));
-    EXPECT_EQ(l.bild().pixel(x, 7), rgb(clWhite));
+  l.Pen.Color = clYellow;
+  l.Pen.Width = 2;
+  l.Linie(2, 3, 60, 41);
+  l.Pen.Width = 1;
+  l.Brush.Color = clRed;
+  l.Rectangle(10, 10, 30, 25);
+  l.Ellipse(40, 5, 70, 30);
+  l.Font.Color = clWhite;
+  l.TextOut(5, 40, "U R1 = 12,5 V");
+}
+
+// The window's picture is drawn by the rasteriser at form scale x device
+// pixel ratio, natively and not enlarged from 1x, and a change of either draws
+// the same picture anew at the new resolution.
+TEST(LeinwandQt, ZeichnetInDerAufloesungDesFensters) {
+  anwendung();
+  struct Fall {
+    double formskala;
+    qreal verhaeltnis;
+  };
+  for (const Fall& f : {Fall{1, 1.25}, Fall{1, 1.5}, Fall{1, 2}, Fall{1.5, 1}, Fall{0.75, 2}}) {
+    SCOPED_TRACE(std::to_string(f.formskala) + " x " + std::to_string(f.verhaeltnis));
+    Rasterleinwand vorbild(80, 50, f.formskala * f.verhaeltnis);
+    zeichnung(vorbild);
+    const QImage erwartet(vorbild.puffer().bytes(), vorbild.breite(), vorbild.hoehe(),
+                          vorbild.breite() * 4, QImage::Format_RGBX8888);
+
+    LeinwandQt direkt(80, 50, f.formskala, f.verhaeltnis);
+    zeichnung(direkt);
+    EXPECT_EQ(direkt.bild(), erwartet);
+    EXPECT_EQ(direkt.fensterbild().devicePixelRatio(), f.verhaeltnis);
+    EXPECT_EQ(direkt.fensterbild().convertToFormat(QImage::Format_RGBX8888), erwartet);
+
+    LeinwandQt umgestellt(80, 50);
+    zeichnung(umgestellt);
+    umgestellt.aufloesung_setzen(f.formskala, f.verhaeltnis);
+    EXPECT_EQ(umgestellt.bild(), erwartet);
+    EXPECT_EQ(umgestellt.fensterbild().convertToFormat(QImage::Format_RGBX8888), erwartet);
   }
-  EXPECT_EQ(l.bild().pixel(12, 6), rgb(clBlack));
-  EXPECT_EQ(l.bild().pixel(3, 6), rgb(clBlack));
-  EXPECT_EQ(l.bild().pixel(6, 5), rgb(clBlack));
-  EXPECT_EQ(l.bild().pixel(6, 8), rgb(clBlack));
-
-  l.pixelverhaeltnis_setzen(1.5);
-  ASSERT_EQ(l.bild().width(), 30);
-  EXPECT_EQ(l.bild().devicePixelRatio(), 1.5);
-  EXPECT_EQ(l.bild().pixel(8, 5), rgb(clWhite)) << "the picture survives the change";
-
-  l.pixelverhaeltnis_setzen(1.0);
-  ASSERT_EQ(l.bild().width(), 20);
-  EXPECT_EQ(l.bild().pixel(3, 3), rgb(clWhite));
 }
 
 }  // namespace

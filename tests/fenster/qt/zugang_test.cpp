@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPushButton>
 #include <set>
 
 #include "form_testhilfe.h"
@@ -60,6 +61,23 @@ TEST_F(Formtest, KontextmenueDerFelderIstDeutsch) {
   QStringList erwartet;
   for (const char* e : deutsch) erwartet << u8(e);
   EXPECT_EQ(eintraege, erwartet);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture's texts reach a screen reader as the window's description,
+// line by line, and follow every picture shown: a view adds its texts, the
+// redraw of "Invertieren" takes them away again.
+TEST_F(Formtest, BildtexteAlsBeschreibungDesFensters) {
+  const QString start = zugangstext(form.get(), QAccessible::Description);
+  EXPECT_GT(start.count(QLatin1Char('\n')), 3) << start.toStdString();
+  klick(form->steuerelemente().Button1);
+  const QString frequenzgang = zugangstext(form.get(), QAccessible::Description);
+  EXPECT_GT(frequenzgang.size(), start.size()) << frequenzgang.toStdString();
+  klick(form->steuerelemente().Binvertier);
+  EXPECT_EQ(zugangstext(form.get(), QAccessible::Description), start);
 }
 
 }  // namespace
