@@ -257,7 +257,21 @@
   function boxBeantworten() {
     if (!box.open) return;
     box.close();
+    if (lokaleBox) {
+      lokaleBox.focus({ preventScroll: true });
+      lokaleBox = null;
+      return;
+    }
     kern._ow_box_beantwortet();
+  }
+
+  // A fault box of the page's own, for a file the core could not make: the
+  // form knows nothing of it, so its answer goes back to the focus only.
+  let lokaleBox = null;
+  function meldungZeigen(text) {
+    const vorher = document.activeElement || document.body;
+    boxZeigen(true, document.querySelector('title').textContent, text);
+    lokaleBox = vorher;
   }
 
   // "Beenden": a page cannot close a tab it did not open, so it stops taking
@@ -451,5 +465,6 @@
       return boxenGezeigt;
     },
     leinwand,
+    meldungZeigen,
   };
 })();

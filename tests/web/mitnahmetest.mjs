@@ -1,0 +1,206 @@
+// What the page gives away, in headless Chromium: the context menu of the
+// drawing area and its keys, the picture as a PNG equal to the canvas, the
+// values as CSV and its fault box, the printout, and the page installed and
+// reloaded offline. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ.
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  boxLesen,
+  browserStarten,
+  hashInDerSeite,
+  leinwandLesen,
+  mitte,
+  pflichtUmgebung,
+  pngLesen,
+  pngTexte,
+  referenzLaufen,
+  serverStarten,
+  seiteOeffnen,
+  zeileAusfuehren,
+} from './werkzeug.mjs';
+
+const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
+let server;
+let adresse;
+let chromium;
+
+before(async () => {
+  ({ server, adresse } = await serverStarten(ordner));
+  chromium = await browserStarten();
+});
+
+after(async () => {
+  await chromium?.schliessen();
+  server?.close();
+});
+
+const menue = (seite) => seite.evaluate(() => {
+  const m = document.getElementById('kontextmenue');
+  return {
+    offen: !m.hidden,
+    eintraege: [...m.querySelectorAll('[role=menuitem]')].map((e) => e.textContent),
+    fokus: document.activeElement.textContent && m.contains(document.activeElement)
+      ? document.activeElement.textContent : document.activeElement.id,
+  };
+});
+
+// Files the page downloads land in a fresh folder; gives the one file that
+// `ausloesen` brought.
+async function herunterladen(seite, ausloesen) {
+  const ziel = await fs.mkdtemp(path.join(os.tmpdir(), 'oberwelle-laden-'));
+  const cdp = await seite.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ziel });
+  try {
+    await ausloesen();
+    for (let i = 0; i < 100; i++) {
+      const namen = (await fs.readdir(ziel)).filter((n) => !n.endsWith('.crdownload'));
+      if (namen.length > 0) return { name: namen[0], inhalt: await fs.readFile(path.join(ziel, namen[0])) };
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    throw new Error('kein Download');
+  } finally {
+    await fs.rm(ziel, { recursive: true, force: true });
+  }
+}
+
+async function menuepunkt(seite, text) {
+  const [x, y] = await mitte(seite, 'bild');
+  await seite.mouse.click(x + 200, y, { button: 'right' });
+  const punkt = await seite.$(`xpath/.//*[@role="menuitem"][text()="${text}"]`);
+  assert.ok(punkt, `kein Menüpunkt ${text}`);
+  await punkt.click();
+}
+
+describe('Kontextmenü der Zeichenfläche', () => {
+  test('Öffnen mit rechter Maustaste und Umschalt+F10, Pfeiltasten, Escape; Bild und Fokus bleiben', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const vorher = await seite.evaluate(hashInDerSeite);
+    const [x, y] = await mitte(seite, 'bild');
+    await seite.mouse.click(x + 200, y, { button: 'right' });
+    assert.deepEqual(await menue(seite), {
+      offen: true,
+      eintraege: ['Bild speichern (PNG)', 'Bild kopieren', 'Werte speichern (CSV)', 'Link kopieren', 'Drucken'],
+      fokus: 'Bild speichern (PNG)',
+    });
+    for (const [taste, fokus] of [['ArrowDown', 'Bild kopieren'], ['End', 'Drucken'], ['ArrowDown', 'Bild speichern (PNG)'],
+      ['ArrowUp', 'Drucken'], ['Home', 'Bild speichern (PNG)']]) {
+      await seite.keyboard.press(taste);
+      assert.equal((await menue(seite)).fokus, fokus, `nach ${taste}`);
+    }
+    await seite.keyboard.press('Escape');
+    assert.deepEqual(await menue(seite), { ...(await menue(seite)), offen: false, fokus: 'EA0' });
+    assert.equal(await seite.evaluate(hashInDerSeite), vorher);
+
+    // The keyboard: Shift+F10 on a button opens it; in a field the browser's
+    // own menu stays.
+    await zeileAusfuehren(seite, 'klick Binvertier');
+    const hell = await seite.evaluate(hashInDerSeite);
+    await seite.keyboard.down('Shift');
+    await seite.keyboard.press('F10');
+    await seite.keyboard.up('Shift');
+    assert.equal((await menue(seite)).offen, true, 'Umschalt+F10 öffnet das Menü nicht');
+    await seite.keyboard.press('Escape');
+    assert.equal((await menue(seite)).fokus, 'Binvertier');
+    const imFeld = await seite.$eval('#EA1', (feld) =>
+      feld.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
+    assert.equal(imFeld, true, 'das Feld verliert das Menü des Browsers');
+    assert.equal((await menue(seite)).offen, false);
+
+    assert.equal(await seite.evaluate(hashInDerSeite), hell);
+    assert.equal(await seite.evaluate(() => window.oberwelle.boxenGezeigt), 0);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Bild speichern: das PNG hat die Pixel der Zeichenfläche und die Einstellung im Textblock', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'])
+      await zeileAusfuehren(seite, zeile);
+    const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild speichern (PNG)'));
+    assert.equal(datei.name, 'oberwelle.png');
+    const png = pngLesen(datei.inhalt);
+    assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
+    assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
+    assert.deepEqual(Object.keys(pngTexte(datei.inhalt)).sort(), ['Software', 'oberwelle']);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Werte speichern: die Tabelle, und bei einem Gleitkommafehler die Meldung statt der Datei', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const csv = await herunterladen(seite, () => menuepunkt(seite, 'Werte speichern (CSV)'));
+    assert.equal(csv.name, 'oberwelle.csv');
+    const text = csv.inhalt.toString('utf8');
+    assert.ok(text.startsWith('\ufeffParameter;Wert;Einheit\r\n'), text.slice(0, 40));
+    for (const kopf of ['k;A UE in V;', 't in s;UE in V;UA in V', 'w/w1;|H|;Phase in °'])
+      assert.ok(text.includes(`\r\n\r\n${kopf}`), `Abschnitt ${kopf} fehlt`);
+
+    for (const zeile of ['klick E_r1', 'tippe 0', 'taste Tab', 'klick E_r3', 'tippe 0', 'taste Enter'])
+      await zeileAusfuehren(seite, zeile, { boxenBeantworten: true });
+    const [referenz] = await referenzLaufen(['klick E_r1', 'tippe 0', 'taste Tab', 'klick E_r3', 'tippe 0',
+      'taste Enter', 'bild R1 = R3 = 0']);
+    const gleitkommafehler = referenz.boxen[0].split(': ');
+    const boxenVorher = await seite.evaluate(() => window.oberwelle.boxenGezeigt);
+    const fokus = await seite.evaluate(() => document.activeElement.id);
+    await menuepunkt(seite, 'Werte speichern (CSV)');
+    const box = await boxLesen(seite);
+    assert.deepEqual([box.titel, box.text], [gleitkommafehler[0], gleitkommafehler.slice(1).join(': ')]);
+    await seite.keyboard.press('Enter');
+    assert.equal(await boxLesen(seite), null);
+    assert.equal(await seite.evaluate(() => document.activeElement.id), fokus);
+    assert.equal(await seite.evaluate(() => window.oberwelle.boxenGezeigt), boxenVorher + 1);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz.hash);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Drucken: nur das Bild und darunter die Parameter', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    await zeileAusfuehren(seite, 'klick EA1');
+    await zeileAusfuehren(seite, 'tippe 60');
+    await zeileAusfuehren(seite, 'taste Tab');
+    await seite.emulateMediaType('print');
+    await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const druck = await seite.evaluate(() => ({
+      sichtbar: [...document.querySelectorAll('#fenster > *, body > *')]
+        .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
+      werte: [...document.querySelectorAll('#druckwerte dd')].map((e) => e.textContent),
+    }));
+    assert.deepEqual(druck.sichtbar.sort(), ['bild', 'druck', 'fenster']);
+    assert.equal(druck.werte.length, 17);
+    assert.equal(druck.werte[1], await seite.$eval('#EA1', (e) => e.value));
+    assert.notEqual(druck.werte[1], '40');
+    assert.equal(druck.werte[16], 'UA = U R3');
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
+
+describe('Installieren und offline', () => {
+  test('Manifest und Service Worker; ohne Netz lädt die Seite neu und zeigt ihr Bild', async () => {
+    const [referenz] = await referenzLaufen(['bild start']);
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const manifest = await seite.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.display, 'standalone');
+    assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
+    await seite.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    });
+    await seite.setOfflineMode(true);
+    await seite.reload({ waitUntil: 'load' });
+    await seite.evaluate(() => window.oberwelle.bereit);
+    assert.equal(await seite.evaluate(hashInDerSeite), referenz.hash);
+    assert.equal(await seite.evaluate(() => navigator.onLine), false);
+    await seite.setOfflineMode(false);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
