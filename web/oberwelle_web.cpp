@@ -16,6 +16,7 @@
 #include "analyse/zustand.h"
 #include "fenster/formular/formular.h"
 #include "fenster/mitnahme/png.h"
+#include "fenster/mitnahme/vergroesserung.h"
 #include "fenster/mitnahme/werte_csv.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "web/elementnummer.h"
@@ -135,14 +136,17 @@ EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
   if (Formular* f = formular()) f->box_beantwortet();
 }
 
-// The picture as shown, as a PNG carrying the link `verweis`; 1 when made.
-EMSCRIPTEN_KEEPALIVE int ow_png(const char* verweis) {
+// The picture as shown, at the screen's device pixel ratio (enlarged by its
+// whole factor), as a PNG carrying the link `verweis`; 1 when made.
+EMSCRIPTEN_KEEPALIVE int ow_png(const char* verweis, double pixelverhaeltnis) {
   if (!programm) return 0;
   const Rasterleinwand& l = programm->leinwand;
   const std::span<const std::uint8_t> pixel(
       l.puffer().bytes(),
       static_cast<std::size_t>(l.breite()) * static_cast<std::size_t>(l.hoehe()) * 4);
-  ausgabe = bild_png(l.breite(), l.hoehe(), pixel, verweis);
+  const int faktor = ganzer_faktor(pixelverhaeltnis);
+  ausgabe = bild_png(l.breite() * faktor, l.hoehe() * faktor,
+                     vergroessern(l.breite(), l.hoehe(), pixel, faktor), verweis);
   return 1;
 }
 

@@ -115,7 +115,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await seite.close();
   });
 
-  test('Bild speichern: das PNG hat die Pixel der Zeichenfläche und die Einstellung im Textblock', async () => {
+  test('Bild speichern: das PNG hat die Pixel der Zeichenfläche, bei Pixelverhältnis 2 verdoppelt, und die Einstellung im Textblock', async () => {
     const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
     for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'])
       await zeileAusfuehren(seite, zeile);
@@ -127,6 +127,19 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.deepEqual(Object.keys(pngTexte(datei.inhalt)).sort(), ['Software', 'oberwelle']);
     assert.deepEqual(fehler, []);
     await seite.close();
+
+    // At the device pixel ratio 2 each picture pixel is a 2 x 2 block.
+    const { seite: scharf, fehler: f } = await seiteOeffnen(chromium.browser, adresse, { pixelverhaeltnis: 2 });
+    const doppelt = pngLesen((await herunterladen(scharf, () => menuepunkt(scharf, 'Bild speichern (PNG)'))).inhalt);
+    assert.deepEqual([doppelt.breite, doppelt.hoehe], [2048, 1480]);
+    const bild = await leinwandLesen(scharf);
+    let anders = 0;
+    for (let y = 0; y < 1480; y++)
+      for (let x = 0; x < 2048; x++)
+        if (doppelt.pixel.readUInt32BE((y * 2048 + x) * 4) !== bild.readUInt32BE(((y >> 1) * 1024 + (x >> 1)) * 4)) anders++;
+    assert.equal(anders, 0);
+    assert.deepEqual(f, []);
+    await scharf.close();
   });
 
   test('Werte speichern: die Tabelle, und bei einem Gleitkommafehler die Meldung statt der Datei', async () => {

@@ -23,14 +23,15 @@
     return k.HEAPU8.slice(zeiger, zeiger + k._ow_ausgabe_laenge());
   }
 
-  // The picture as shown, carrying the link of the setup.
+  // The picture as shown at the screen's resolution, carrying the link of
+  // the setup.
   function pngBlob() {
     const k = kern();
     const text = location.hash;
     const laenge = k.lengthBytesUTF8(text) + 1;
     const zeiger = k._malloc(laenge);
     k.stringToUTF8(text, zeiger, laenge);
-    k._ow_png(zeiger);
+    k._ow_png(zeiger, window.devicePixelRatio);
     k._free(zeiger);
     return new Blob([ausgabeLesen()], { type: 'image/png' });
   }
