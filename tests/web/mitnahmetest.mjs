@@ -142,6 +142,37 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await scharf.close();
   });
 
+  test('Bild kopieren und Link kopieren: die Zwischenablage hält das PNG der Zeichenfläche und die Adresse', async () => {
+    await chromium.browser.defaultBrowserContext().overridePermissions(new URL(adresse).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    await seite.bringToFront();
+    await zeileAusfuehren(seite, 'klick Binvertier');
+    await menuepunkt(seite, 'Bild kopieren');
+    const kopie = await seite.evaluate(async () => {
+      for (let i = 0; i < 50; i++) {
+        const [eintrag] = await navigator.clipboard.read();
+        if (eintrag?.types.includes('image/png')) {
+          const bytes = new Uint8Array(await (await eintrag.getType('image/png')).arrayBuffer());
+          let t = '';
+          for (let j = 0; j < bytes.length; j += 8192) t += String.fromCharCode(...bytes.subarray(j, j + 8192));
+          return btoa(t);
+        }
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      return null;
+    });
+    assert.ok(kopie, 'kein Bild in der Zwischenablage');
+    const png = pngLesen(Buffer.from(kopie, 'base64'));
+    assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
+    assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das kopierte Bild weicht von der Zeichenfläche ab');
+
+    await menuepunkt(seite, 'Link kopieren');
+    assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), await seite.evaluate(() => location.href));
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
   test('Werte speichern: die Tabelle, und bei einem Gleitkommafehler die Meldung statt der Datei', async () => {
     const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
     const csv = await herunterladen(seite, () => menuepunkt(seite, 'Werte speichern (CSV)'));
