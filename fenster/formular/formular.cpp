@@ -1,6 +1,8 @@
 #include "fenster/formular/formular.h"
 
+#include <array>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -47,6 +49,7 @@ Ablauf::Arbeitsgang Formular::arbeitsgang(std::function<void()> handler) {
     }
     if (bild_geaendert_) ui_.bild_zeigen();
     bild_geaendert_ = false;
+    verweis_melden();
     if (!fehlertext) return;
     Ablauf::Arbeitsgang danach = nach_fehler_ ? arbeitsgang(std::move(nach_fehler_)) : nullptr;
     ablauf_.box({Meldeart::gleitkommafehler, programmtitel(), *fehlertext + "."},
@@ -60,9 +63,16 @@ void Formular::aktivieren() {
     // Once per program run: boxes and other applications give the window
     // the focus again later, but never run the start-up again.
     aktiviert_ = true;
-    nach_fehler_ = [this] { ins_feld(Feld::EA0); };
+    // The pairs of a link refused so far are named after a fault box too.
+    auto abgelehnt = std::make_shared<std::vector<AbgelehntesPaar>>();
+    nach_fehler_ = [this, abgelehnt] {
+      ins_feld(Feld::EA0);
+      abgelehnt_melden(*abgelehnt);
+    };
     FormActivate();
+    verweis_anwenden(*abgelehnt);
     ins_feld(Feld::EA0);
+    abgelehnt_melden(*abgelehnt);
   });
 }
 
@@ -82,6 +92,86 @@ void Formular::FormActivate() {
   startwerte_setzen(zustand_);
   alles_zeichnen();
 }
+
+// ---------------------------------------------------------------------------
+// The link
+
+void Formular::verweis_vormerken(std::string fragment) {
+  if (!aktiviert_) vorgemerkter_verweis_ = std::move(fragment);
+}
+
+std::string Formular::verweis() const {
+  std::array<std::string, 16> feldtexte;
+  for (std::size_t i = 0; i < alle_felder.size(); ++i)
+    feldtexte[i] = ui_.feldinhalt(alle_felder[i]);
+  Verweisansicht ansicht;
+  if (zustand_.invertiert) ansicht.hell = true;
+  if (ausgang_gezeigt_) ansicht.ausgang = true;
+  if (frequenzgang_gezeigt_) ansicht.frequenzgang = true;
+  std::vector<Feld> ausgelassen;
+  for (Feld f : {Feld::E_f1, Feld::E_w1})
+    if (f != frequenzfeld_) ausgelassen.push_back(f);
+  return verweis_schreiben(feldtexte, gewaehlt_ + 1, ansicht, ausgelassen);
+}
+
+void Formular::verweis_melden() {
+  if (!aktiviert_) return;
+  std::string aktuell = verweis();
+  if (aktuell == gemeldeter_verweis_) return;
+  gemeldeter_verweis_ = aktuell;
+  ui_.verweis_geaendert(aktuell);
+}
+
+// Applies the link set aside for the activation, in the order of its pairs,
+// and collects what is refused.
+void Formular::verweis_anwenden(std::vector<AbgelehntesPaar>& abgelehnt) {
+  if (!vorgemerkter_verweis_) return;
+  const Verweis v = verweis_lesen(*vorgemerkter_verweis_);
+  vorgemerkter_verweis_.reset();
+  abgelehnt = v.abgelehnt;
+  if (v.ganz_abgelehnt) return;
+  for (const auto& [feld, text] : v.felder) verweisfeld_anwenden(feld, text, abgelehnt);
+  if (v.ua_wahl && *v.ua_wahl - 1 != gewaehlt_) {
+    gewaehlt_ = *v.ua_wahl - 1;
+    ui_.item_waehlen(gewaehlt_);
+    RG_Ua();
+  }
+  if (v.ansicht.hell && *v.ansicht.hell != zustand_.invertiert) BinvertierClick();
+  if (v.ansicht.frequenzgang.value_or(false)) uefkt_anz();
+  if (v.ansicht.ausgang.value_or(false)) B_uaClick();
+}
+
+// The text into the field and taken over as leaving the field does; refused,
+// the field gets back the text it had.
+void Formular::verweisfeld_anwenden(Feld feld, const std::string& text,
+                                    std::vector<AbgelehntesPaar>& abgelehnt) {
+  const std::string vorher = ui_.feldinhalt(feld);
+  ui_.feld_text(feld, text);
+  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldinhalt(feld), zustand_);
+  if (!ergebnis.angenommen) {
+    ui_.feld_text(feld, vorher);
+    abgelehnt.push_back(verweisfeld_abgelehnt(feld, text));
+    return;
+  }
+  if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
+  angenommen(feld);
+  alles_zeichnen();
+}
+
+void Formular::angenommen(Feld feld) {
+  if (feld == Feld::E_f1 || feld == Feld::E_w1) frequenzfeld_ = feld;
+}
+
+// One "Fehler" box for every refused pair; afterwards the focus is in EA0
+// again, ready to be typed over.
+void Formular::abgelehnt_melden(const std::vector<AbgelehntesPaar>& abgelehnt) {
+  if (abgelehnt.empty()) return;
+  ablauf_.box({Meldeart::eingabefehler, "Fehler", verweis_meldung(abgelehnt)},
+              arbeitsgang([this] { ins_feld(Feld::EA0); }));
+}
+
+// ---------------------------------------------------------------------------
+// Handlers of the buttons and the output choice
 
 void Formular::BendeClick() {
   ui_.schliessen();
@@ -105,6 +195,7 @@ void Formular::uefkt_anz() {
 void Formular::B_uaClick() {
   bild_geaendert_ = true;
   ua_anz(leinwand_, zustand_);
+  ausgang_gezeigt_ = true;
 }
 
 void Formular::tab(Richtung richtung) {
@@ -228,6 +319,8 @@ void Formular::lage_setzen() {
 
 void Formular::alles_zeichnen() {
   ++zeichenlaeufe_begonnen_;
+  ausgang_gezeigt_ = false;
+  frequenzgang_gezeigt_ = false;
   grund_legen(leinwand_, fensterfarbe_, zustand_.farbe_text);
   bild_geaendert_ = true;
   ue_anz(leinwand_, zustand_, ui_);
@@ -241,6 +334,7 @@ void Formular::frequenzgang_anz() {
   alles_zeichnen();
   bild_geaendert_ = true;
   frequenzgang_zeichnen(leinwand_, zustand_);
+  frequenzgang_gezeigt_ = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -294,7 +388,10 @@ Formular::Uebernahme Formular::ext_exit(Feld feld) {
 Formular::Uebernahme Formular::eingabe_uebernehmen(Feld feld) {
   const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldinhalt(feld), zustand_);
   if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
-  if (ergebnis.angenommen) return Uebernahme::angenommen;
+  if (ergebnis.angenommen) {
+    angenommen(feld);
+    return Uebernahme::angenommen;
+  }
   ablauf_.box({Meldeart::eingabefehler, "Fehler", ergebnis.meldung},
               arbeitsgang([this, feld] { ins_feld(feld); }));
   return Uebernahme::abgelehnt;

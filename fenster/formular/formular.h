@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "analyse/zustand.h"
 #include "fenster/ansichten/leinwand.h"
@@ -10,6 +12,7 @@
 #include "fenster/formular/bedienelement.h"
 #include "fenster/formular/fokusreihe.h"
 #include "fenster/formular/oberflaeche.h"
+#include "fenster/mitnahme/verweis.h"
 
 // The arrow keys in the output choice.
 enum class Pfeil { hoch, runter, links, rechts };
@@ -30,6 +33,31 @@ class Formular {
   Formular(Schaltungszustand& zustand, Leinwand& leinwand, Oberflaeche& oberflaeche);
   Formular(const Formular&) = delete;
   Formular& operator=(const Formular&) = delete;
+
+  // A link (a fragment as verweis_lesen reads it) for the activation to apply;
+  // only a call before the activation counts. After its first picture the
+  // activation goes through the link as a user would, step by step: each
+  // field's text is written into the field and taken over as leaving the
+  // field does (its canonical text written back, a redraw after it); a text
+  // the take-over refuses leaves the field with its start value and text.
+  // Then the output item is chosen (UA), then the view state is set as its
+  // buttons do: hell as "Invertieren" (when the scheme differs), fg as
+  // "Frequenzgang", ausgang as the output button. No focus move is left
+  // visible: the focus ends on EA0 with its text selected. The refused pairs,
+  // or the fragment refused whole, are named in one "Fehler" box after the
+  // picture. A fault while applying is reported in the fault box like any
+  // fault and ends the activation: the rest of the link is not applied, and
+  // the pairs refused before the fault are named after the fault box.
+  void verweis_vormerken(std::string fragment);
+
+  // The setup shown as a fragment (verweis_schreiben): the fields' texts as
+  // they stand, the selected item, the colour scheme, and the output view and
+  // frequency response as far as they are on the picture, that is drawn since
+  // the last redraw cycle. Of E_f1 and E_w1, which set each other, only the
+  // one taken over last is written, neither while both hold their start values. A text is written
+  // as it stands, so a value typed with more digits than its canonical text shows comes back
+  // rounded to them.
+  std::string verweis() const;
 
   // --- Events. While a box is open or a handler runs, each is ignored. ---
 
@@ -101,6 +129,13 @@ class Formular {
   void RG_Ua();
   void uefkt_anz();
   void B_uaClick();
+  void verweis_anwenden(std::vector<AbgelehntesPaar>& abgelehnt);
+  void verweisfeld_anwenden(Feld feld, const std::string& text,
+                            std::vector<AbgelehntesPaar>& abgelehnt);
+  void angenommen(Feld feld);
+  void abgelehnt_melden(const std::vector<AbgelehntesPaar>& abgelehnt);
+  // Tells the front-end the link when it differs from the one told last.
+  void verweis_melden();
   // The palette and window colour of the scheme that zustand.invertiert selects.
   void farbschema_setzen();
   // The redraw cycle followed by the frequency-response view.
@@ -128,6 +163,14 @@ class Formular {
   // The selected item of the output choice.
   int gewaehlt_ = startitem;
   bool aktiviert_ = false;
+  // The link the activation applies, and the one last told to the front-end.
+  std::optional<std::string> vorgemerkter_verweis_;
+  std::optional<std::string> gemeldeter_verweis_;
+  // What was drawn over the picture since the last redraw cycle.
+  bool ausgang_gezeigt_ = false;
+  bool frequenzgang_gezeigt_ = false;
+  // Of E_f1 and E_w1 the one taken over last; the other follows from it.
+  std::optional<Feld> frequenzfeld_;
   int zeichenlaeufe_begonnen_ = 0;
   int zeichenlaeufe_vollendet_ = 0;
 };

@@ -196,10 +196,11 @@ Verweis verweis_lesen(std::string_view fragment) {
 }
 
 std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
-                              const Verweisansicht& ansicht) {
+                              const Verweisansicht& ansicht, const std::vector<Feld>& ausgelassen) {
   std::string fragment = "#";
   for (std::size_t i = 0; i < alle_felder.size(); ++i)
-    fragment += std::string(feld_name(alle_felder[i])) + "=" + kodieren(feldtexte[i]) + "&";
+    if (std::find(ausgelassen.begin(), ausgelassen.end(), alle_felder[i]) == ausgelassen.end())
+      fragment += std::string(feld_name(alle_felder[i])) + "=" + kodieren(feldtexte[i]) + "&";
   fragment.append("UA=").append(std::to_string(ua_wahl));
   const std::pair<const char*, const std::optional<bool>&> flaggen[] = {
       {"hell", ansicht.hell}, {"ausgang", ansicht.ausgang}, {"fg", ansicht.frequenzgang}};
@@ -208,13 +209,16 @@ std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int 
   return fragment;
 }
 
+AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text) {
+  return {zeigbar(std::string(feld_name(feld)) + "=" + text), "unzulässiger Wert"};
+}
+
 std::vector<AbgelehntesPaar> verweis_felder_uebernehmen(const Verweis& verweis,
                                                         Schaltungszustand& z) {
   std::vector<AbgelehntesPaar> abgelehnt;
   for (const auto& [feld, text] : verweis.felder)
     if (!feld_uebernehmen(feld, text, z).angenommen)
-      abgelehnt.push_back(
-          {zeigbar(std::string(feld_name(feld)) + "=" + text), "unzulässiger Wert"});
+      abgelehnt.push_back(verweisfeld_abgelehnt(feld, text));
   return abgelehnt;
 }
 

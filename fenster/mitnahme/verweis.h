@@ -60,11 +60,17 @@ struct Verweis {
 Verweis verweis_lesen(std::string_view fragment);
 
 // The fragment, with "#", for the sixteen field texts (in the order of
-// alle_felder), the output item and the view state: every field and UA are
-// written, a view flag only when it is set. Everything but A-Z a-z 0-9 - . _ ~
+// alle_felder), the output item and the view state: every field not in
+// `ausgelassen` and UA are written, a view flag only when it is set. (E_f1 and
+// E_w1 set each other when taken over, so a link that is to give the values
+// exactly names at most the one entered last.) Everything but A-Z a-z 0-9 - . _ ~
 // is percent-encoded, so the fragment is safe in a URL and a shell argument.
 std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
-                              const Verweisansicht& ansicht);
+                              const Verweisansicht& ansicht,
+                              const std::vector<Feld>& ausgelassen = {});
+
+// The entry that names a field pair whose text the take-over refused.
+AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text);
 
 // Takes the field texts of the link over in their order, as leaving each field
 // after typing its text would (feld_uebernehmen), and returns the pairs the

@@ -1,0 +1,266 @@
+// The link in the form: a form started with a link must end where a user who
+// types the same texts and presses the same buttons ends, to the last bit of
+// every value and every drawing call of the picture; refused pairs leave
+// their fields alone and are named in one box; the form tells its front-end
+// the link of what it shows whenever that changes. Every test runs with boxes
+// answered inside box_zeigen and answered after the event.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attrappe.h"
+#include "eingabe/parameter_testhilfe.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "fenster/formular/aufschriften.h"
+#include "fenster/formular/formular.h"
+
+namespace {
+
+// A front-end that also records the links the form reports.
+class VerweisAttrappe : public Attrappe {
+ public:
+  using Attrappe::Attrappe;
+  std::vector<std::string> gemeldet;
+  void verweis_geaendert(const std::string& fragment) override { gemeldet.push_back(fragment); }
+};
+
+// One window: state, canvas, front-end and form.
+struct Sitzung {
+  explicit Sitzung(Antwort antwort) : ui(antwort) { ui.formular = &form; }
+
+  void ok() {
+    while (ui.box_offen()) ui.beantworten();
+  }
+  void starten(const std::string* verweis = nullptr) {
+    if (verweis != nullptr) form.verweis_vormerken(*verweis);
+    form.aktivieren();
+    ok();
+  }
+  // The user puts the focus into the field, types the text and leaves with Tab.
+  void eingeben(Feld feld, const std::string& text) {
+    ui.fokusziel = feld;
+    ui.markiert = feld;
+    ui.tippen(text);
+    ui.tab();
+    ok();
+    // Then on to a button, so that the next action takes no field over:
+    // leaving E_w1 even unchanged would set f1 from its rounded text.
+    ui.fokusziel = Knopf::Bende;
+  }
+  void klicken(const Bedienelement& ziel) {
+    ui.klicken(ziel);
+    ok();
+  }
+
+  // The drawing calls of the picture on show: from the last clearing on.
+  std::vector<Zeichenbefehl> bild() const {
+    auto letzter = leinwand.befehle.end();
+    for (auto it = leinwand.befehle.begin(); it != leinwand.befehle.end(); ++it)
+      if (it->art == Befehlsart::Refresh) letzter = it;
+    return {letzter, leinwand.befehle.end()};
+  }
+
+  Schaltungszustand z;
+  LeinwandAufzeichnung leinwand;
+  VerweisAttrappe ui;
+  Formular form{z, leinwand, ui};
+};
+
+// The sixteen parameters compared bit by bit, not only by value.
+std::vector<std::string> parameterbits(const Schaltungszustand& z) {
+  std::vector<std::string> bits;
+  for (long double wert : parameter(z)) {
+    char roh[10];
+    std::memcpy(roh, &wert, sizeof roh);
+    bits.emplace_back(roh, sizeof roh);
+  }
+  return bits;
+}
+
+// Everything a user sees, and the values behind it.
+void gleich_erwarten(const Sitzung& a, const Sitzung& b) {
+  EXPECT_EQ(parameterbits(a.z), parameterbits(b.z));
+  EXPECT_EQ(a.z.ua_wahl, b.z.ua_wahl);
+  EXPECT_EQ(a.z.invertiert, b.z.invertiert);
+  EXPECT_EQ(a.ui.texte, b.ui.texte);
+  EXPECT_EQ(a.ui.farben, b.ui.farben);
+  EXPECT_EQ(a.ui.wertlabel, b.ui.wertlabel);
+  EXPECT_EQ(a.ui.aufschriften, b.ui.aufschriften);
+  EXPECT_EQ(a.ui.item, b.ui.item);
+  EXPECT_EQ(a.form.fensterfarbe(), b.form.fensterfarbe());
+  EXPECT_TRUE(a.bild() == b.bild());
+}
+
+class Verweistest : public ::testing::TestWithParam<Antwort> {};
+
+INSTANTIATE_TEST_SUITE_P(Boxen, Verweistest, ::testing::Values(Antwort::sofort, Antwort::spaeter),
+                         [](const auto& info) {
+                           return info.param == Antwort::sofort ? std::string("sofort")
+                                                                : std::string("spaeter");
+                         });
+
+// A link and the session that types and presses the same.
+struct Fall {
+  std::string verweis;
+  std::vector<std::pair<Feld, std::string>> eingaben;
+  std::vector<Bedienelement> klicks;
+};
+
+TEST_P(Verweistest, VerweisGibtWasDasTippenGibt) {
+  const std::vector<Fall> faelle{
+      {"#EA0=12.5&E_r1=3%2C3&E_c=%201e-6",
+       {{Feld::EA0, "12.5"}, {Feld::E_r1, "3,3"}, {Feld::E_c, " 1e-6"}},
+       {}},
+      {"EA1=0&EP2=-45&EA2=10&UA=5",
+       {{Feld::EA1, "0"}, {Feld::EP2, "-45"}, {Feld::EA2, "10"}},
+       {Ausgangsitem{4}}},
+      {"E_f1=250&UA=1&hell=1", {{Feld::E_f1, "250"}}, {Ausgangsitem{0}, Knopf::Binvertier}},
+      {"E_l=0.2&fg=1", {{Feld::E_l, "0.2"}}, {Knopf::Button1}},
+      {"UA=2&ausgang=1&hell=0", {}, {Ausgangsitem{1}, Knopf::B_ua}},
+      // The frequency response first, the output view over it.
+      {"E_w1=%2B1e3&ausgang=1&fg=1&hell=1",
+       {{Feld::E_w1, "+1e3"}},
+       {Knopf::Binvertier, Knopf::Button1, Knopf::B_ua}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.verweis);
+    Sitzung verweis(GetParam());
+    verweis.starten(&fall.verweis);
+    Sitzung getippt(GetParam());
+    getippt.starten();
+    for (const auto& [feld, text] : fall.eingaben) getippt.eingeben(feld, text);
+    for (const Bedienelement& ziel : fall.klicks) getippt.klicken(ziel);
+
+    gleich_erwarten(verweis, getippt);
+    EXPECT_TRUE(verweis.ui.boxen.empty());
+    EXPECT_EQ(verweis.ui.fokusziel, Bedienelement{Feld::EA0});
+    EXPECT_EQ(verweis.ui.markiert, Feld::EA0);
+    EXPECT_EQ(verweis.form.verweis(), getippt.form.verweis());
+  }
+}
+
+TEST_P(Verweistest, AbgelehntePaareLassenIhrFeldUndStehenInEinerBox) {
+  Sitzung s(GetParam());
+  const std::string link = "EA0=abc&EA1=50&foo=1&UA=9&E_f1=0&EP1=--1";
+  s.starten(&link);
+  ASSERT_EQ(s.ui.boxen.size(), 1u);
+  EXPECT_EQ(s.ui.boxen[0].art, Meldeart::eingabefehler);
+  EXPECT_EQ(s.ui.boxen[0].titel, "Fehler");
+  for (const char* paar : {"EA0=abc", "foo=1", "UA=9", "E_f1=0", "EP1=--1"})
+    EXPECT_NE(s.ui.boxen[0].text.find(paar), std::string::npos) << paar;
+  // The box follows the picture; afterwards EA0 is ready to be typed over.
+  const auto box = std::find_if(s.ui.protokoll.begin(), s.ui.protokoll.end(),
+                                [](const std::string& e) { return e.rfind("box", 0) == 0; });
+  EXPECT_NE(std::find(s.ui.protokoll.begin(), box, "bild"), box);
+  EXPECT_EQ(s.ui.fokusziel, Bedienelement{Feld::EA0});
+  EXPECT_EQ(s.ui.markiert, Feld::EA0);
+
+  // Only EA1 was taken; everything else is as typing EA1 alone gives it.
+  Sitzung getippt(GetParam());
+  getippt.starten();
+  getippt.eingeben(Feld::EA1, "50");
+  gleich_erwarten(s, getippt);
+}
+
+TEST_P(Verweistest, GanzAbgelehnterVerweisAendertNurDieBox) {
+  std::string zu_lang;
+  while (zu_lang.size() <= verweis_hoechstlaenge) zu_lang += "EA0=1&";
+  for (const std::string& link : {zu_lang, std::string("#EA0=1&EA0=2&UA=0")}) {
+    Sitzung s(GetParam());
+    s.starten(&link);
+    Sitzung ohne(GetParam());
+    ohne.starten();
+    ASSERT_EQ(s.ui.boxen.size(), 1u);
+    EXPECT_EQ(s.ui.boxen[0].titel, "Fehler");
+    if (link == zu_lang) {
+      EXPECT_NE(s.ui.boxen[0].text.find("Link länger als"), std::string::npos);
+      gleich_erwarten(s, ohne);
+      EXPECT_EQ(s.form.zeichenlaeufe_begonnen(), ohne.form.zeichenlaeufe_begonnen());
+    } else {
+      // The first EA0 counts; the second one and the bad item are refused.
+      EXPECT_EQ(s.z.A[0], 1.0L);
+      EXPECT_EQ(s.z.ua_wahl, 3);
+    }
+  }
+}
+
+TEST_P(Verweistest, GleitkommafehlerBeendetDasAnwenden) {
+  Sitzung s(GetParam());
+  const std::string link = "E_r1=0&EA1=abc&E_r3=0&EA0=7&UA=1";
+  s.starten(&link);
+  ASSERT_EQ(s.ui.boxen.size(), 2u);
+  EXPECT_EQ(s.ui.boxen[0], (Meldefenster{Meldeart::gleitkommafehler, programmtitel(),
+                                         "Ungültige Gleitkommaoperation."}));
+  EXPECT_EQ(s.ui.boxen[1].titel, "Fehler");
+  EXPECT_NE(s.ui.boxen[1].text.find("EA1=abc"), std::string::npos);
+  EXPECT_EQ(s.z.R1, 0.0L);
+  EXPECT_EQ(s.z.R3, 0.0L);
+  EXPECT_EQ(s.z.A[0], 40.0L);  // after the fault: not applied
+  EXPECT_EQ(s.form.gewaehltes_item(), 2);
+  EXPECT_EQ(s.ui.fokusziel, Bedienelement{Feld::EA0});
+  EXPECT_EQ(s.ui.markiert, Feld::EA0);
+}
+
+// verweis() of a form, applied to a fresh one, gives the same picture.
+TEST_P(Verweistest, VerweisDesFormularsGibtDasselbeBild) {
+  Sitzung alt(GetParam());
+  alt.starten();
+  alt.eingeben(Feld::EA2, "33,5");
+  alt.eingeben(Feld::EP3, "-90");
+  alt.eingeben(Feld::E_r2, "1e2");
+  alt.eingeben(Feld::E_w1, "2000");
+  alt.klicken(Ausgangsitem{3});
+  alt.klicken(Knopf::Binvertier);
+  alt.klicken(Knopf::Button1);
+  alt.klicken(Knopf::B_ua);
+  const std::string link = alt.form.verweis();
+  EXPECT_NE(link.find("&UA=4&hell=1&ausgang=1&fg=1"), std::string::npos) << link;
+  // w1 was entered last: f1 follows from it and is left out.
+  EXPECT_NE(link.find("E_w1="), std::string::npos);
+  EXPECT_EQ(link.find("E_f1="), std::string::npos);
+
+  Sitzung neu(GetParam());
+  neu.starten(&link);
+  gleich_erwarten(neu, alt);
+  EXPECT_EQ(neu.form.verweis(), link);
+  EXPECT_TRUE(neu.ui.boxen.empty());
+}
+
+TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
+  Sitzung s(GetParam());
+  s.starten();
+  ASSERT_EQ(s.ui.gemeldet.size(), 1u);
+  EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
+  // Neither E_f1 nor E_w1 was entered: both keep their start values.
+  EXPECT_EQ(s.ui.gemeldet.back().find("E_f1"), std::string::npos);
+  EXPECT_EQ(s.ui.gemeldet.back().find("E_w1"), std::string::npos);
+
+  // Leaving a field with its text unchanged redraws but changes no link.
+  s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
+  s.klicken(Knopf::B_ua);
+  ASSERT_EQ(s.ui.gemeldet.size(), 2u);
+  EXPECT_NE(s.ui.gemeldet.back().find("ausgang=1"), std::string::npos);
+  s.klicken(Knopf::B_ua);
+  EXPECT_EQ(s.ui.gemeldet.size(), 2u);
+  // A redraw takes the output view off the picture.
+  s.eingeben(Feld::EA1, "60");
+  ASSERT_EQ(s.ui.gemeldet.size(), 3u);
+  EXPECT_EQ(s.ui.gemeldet.back().find("ausgang"), std::string::npos);
+  EXPECT_NE(s.ui.gemeldet.back().find("EA1=%206.00000E%2B001"), std::string::npos)
+      << s.ui.gemeldet.back();
+  s.klicken(Knopf::Binvertier);
+  ASSERT_EQ(s.ui.gemeldet.size(), 4u);
+  EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
+
+  // After the activation a link is no longer taken.
+  s.form.verweis_vormerken("EA0=1");
+  s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
+  EXPECT_EQ(s.z.A[0], 40.0L);
+  EXPECT_EQ(s.ui.gemeldet.size(), 4u);
+}
+
+}  // namespace
