@@ -69,6 +69,12 @@ EMSCRIPTEN_KEEPALIVE void ow_starten() {
   if (!programm) programm = std::make_unique<Programm>();
 }
 
+// The link the page was opened with (its address's fragment), for the
+// activation to apply.
+EMSCRIPTEN_KEEPALIVE void ow_verweis_vormerken(const char* fragment) {
+  if (Formular* f = formular(); f != nullptr && fragment != nullptr) f->verweis_vormerken(fragment);
+}
+
 // The page has the focus for the first time: the form's start-up.
 EMSCRIPTEN_KEEPALIVE void ow_aktivieren() {
   if (Formular* f = formular()) f->aktivieren();
@@ -137,16 +143,17 @@ EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
 }
 
 // The picture as shown, at the screen's device pixel ratio (enlarged by its
-// whole factor), as a PNG carrying the link `verweis`; 1 when made.
-EMSCRIPTEN_KEEPALIVE int ow_png(const char* verweis, double pixelverhaeltnis) {
+// whole factor), as a PNG carrying the link of the setup; 1 when made.
+EMSCRIPTEN_KEEPALIVE int ow_png(double pixelverhaeltnis) {
   if (!programm) return 0;
   const Rasterleinwand& l = programm->leinwand;
   const std::span<const std::uint8_t> pixel(
       l.puffer().bytes(),
       static_cast<std::size_t>(l.breite()) * static_cast<std::size_t>(l.hoehe()) * 4);
   const int faktor = ganzer_faktor(pixelverhaeltnis);
-  ausgabe = bild_png(l.breite() * faktor, l.hoehe() * faktor,
-                     vergroessern(l.breite(), l.hoehe(), pixel, faktor), verweis);
+  ausgabe =
+      bild_png(l.breite() * faktor, l.hoehe() * faktor,
+               vergroessern(l.breite(), l.hoehe(), pixel, faktor), programm->formular.verweis());
   return 1;
 }
 

@@ -1,7 +1,7 @@
 // What the page gives away, in headless Chromium: the context menu of the
 // drawing area and its keys, the picture as a PNG equal to the canvas, the
-// values as CSV and its fault box, the printout, and the page installed and
-// reloaded offline. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ.
+// values as CSV and its fault box, the printout, the page installed and
+// reloaded offline, and the link in the address both ways. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
@@ -9,33 +9,19 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   boxLesen,
-  browserStarten,
   hashInDerSeite,
   leinwandLesen,
   mitte,
-  pflichtUmgebung,
   pngLesen,
   pngTexte,
   referenzLaufen,
-  serverStarten,
   seiteOeffnen,
+  testumgebung,
   zeileAusfuehren,
 } from './werkzeug.mjs';
 
-const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
-let server;
-let adresse;
-let chromium;
-
-before(async () => {
-  ({ server, adresse } = await serverStarten(ordner));
-  chromium = await browserStarten();
-});
-
-after(async () => {
-  await chromium?.schliessen();
-  server?.close();
-});
+const umgebung = testumgebung(before, after);
+const oeffnen = (url = umgebung.adresse, optionen = {}) => seiteOeffnen(umgebung.chromium.browser, url, optionen);
 
 const menue = (seite) => seite.evaluate(() => {
   const m = document.getElementById('kontextmenue');
@@ -76,7 +62,7 @@ async function menuepunkt(seite, text) {
 
 describe('Kontextmenü der Zeichenfläche', () => {
   test('Öffnen mit rechter Maustaste und Umschalt+F10, Pfeiltasten, Escape; Bild und Fokus bleiben', async () => {
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     const vorher = await seite.evaluate(hashInDerSeite);
     const [x, y] = await mitte(seite, 'bild');
     await seite.mouse.click(x + 200, y, { button: 'right' });
@@ -116,7 +102,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
   });
 
   test('Bild speichern: das PNG hat die Pixel der Zeichenfläche, bei Pixelverhältnis 2 verdoppelt, und die Einstellung im Textblock', async () => {
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'])
       await zeileAusfuehren(seite, zeile);
     const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild speichern (PNG)'));
@@ -124,12 +110,15 @@ describe('Kontextmenü der Zeichenfläche', () => {
     const png = pngLesen(datei.inhalt);
     assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
     assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
-    assert.deepEqual(Object.keys(pngTexte(datei.inhalt)).sort(), ['Software', 'oberwelle']);
+    const texte = pngTexte(datei.inhalt);
+    assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
+    assert.equal(texte.oberwelle, await seite.evaluate(() => location.hash), 'das PNG trägt nicht den Link');
+    assert.match(texte.oberwelle, /&EA1=%206\.00000E%2B001&.*&UA=5&fg=1$/);
     assert.deepEqual(fehler, []);
     await seite.close();
 
     // At the device pixel ratio 2 each picture pixel is a 2 x 2 block.
-    const { seite: scharf, fehler: f } = await seiteOeffnen(chromium.browser, adresse, { pixelverhaeltnis: 2 });
+    const { seite: scharf, fehler: f } = await oeffnen(umgebung.adresse, { pixelverhaeltnis: 2 });
     const doppelt = pngLesen((await herunterladen(scharf, () => menuepunkt(scharf, 'Bild speichern (PNG)'))).inhalt);
     assert.deepEqual([doppelt.breite, doppelt.hoehe], [2048, 1480]);
     const bild = await leinwandLesen(scharf);
@@ -143,9 +132,9 @@ describe('Kontextmenü der Zeichenfläche', () => {
   });
 
   test('Bild kopieren und Link kopieren: die Zwischenablage hält das PNG der Zeichenfläche und die Adresse', async () => {
-    await chromium.browser.defaultBrowserContext().overridePermissions(new URL(adresse).origin,
+    await umgebung.chromium.browser.defaultBrowserContext().overridePermissions(new URL(umgebung.adresse).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     await seite.bringToFront();
     await zeileAusfuehren(seite, 'klick Binvertier');
     await menuepunkt(seite, 'Bild kopieren');
@@ -174,7 +163,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
   });
 
   test('Werte speichern: die Tabelle, und bei einem Gleitkommafehler die Meldung statt der Datei', async () => {
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     const csv = await herunterladen(seite, () => menuepunkt(seite, 'Werte speichern (CSV)'));
     assert.equal(csv.name, 'oberwelle.csv');
     const text = csv.inhalt.toString('utf8');
@@ -202,7 +191,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
   });
 
   test('Drucken: nur das Bild und darunter die Parameter', async () => {
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     await zeileAusfuehren(seite, 'klick EA1');
     await zeileAusfuehren(seite, 'tippe 60');
     await zeileAusfuehren(seite, 'taste Tab');
@@ -225,8 +214,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
 
 describe('Installieren und offline', () => {
   test('Manifest und Service Worker; ohne Netz lädt die Seite neu und zeigt ihr Bild', async () => {
-    const [referenz] = await referenzLaufen(['bild start']);
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const { seite, fehler } = await oeffnen();
     const manifest = await seite.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');
       return (await fetch(link.href)).json();
@@ -238,12 +226,108 @@ describe('Installieren und offline', () => {
       if (!navigator.serviceWorker.controller)
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
     });
+    await seite.reload({ waitUntil: 'load' });
+    await seite.evaluate(() => window.oberwelle.bereit);
+    const online = await zeileAusfuehren(seite, 'bild online');
     await seite.setOfflineMode(true);
     await seite.reload({ waitUntil: 'load' });
     await seite.evaluate(() => window.oberwelle.bereit);
-    assert.equal(await seite.evaluate(hashInDerSeite), referenz.hash);
+    assert.deepEqual(await zeileAusfuehren(seite, 'bild online'), online);
+    const [desktop] = await referenzLaufen([`verweis ${online.verweis}`, 'bild Desktop mit Link']);
+    assert.equal(online.hash, desktop.hash);
     assert.equal(await seite.evaluate(() => navigator.onLine), false);
     await seite.setOfflineMode(false);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
+
+describe('Verweis', () => {
+  // A page opened at the address; the box the start-up showed is read and
+  // answered. No script of the page may open a dialog of the browser.
+  async function mitVerweisOeffnen(url) {
+    const { seite, fehler } = await oeffnen(url);
+    seite.on('dialog', (d) => {
+      fehler.push(`Dialog: ${d.message()}`);
+      d.dismiss();
+    });
+    const boxen = [];
+    for (let box = await boxLesen(seite); box !== null; box = await boxLesen(seite)) {
+      boxen.push(`${box.titel}: ${box.text}`);
+      await seite.keyboard.press('Enter');
+    }
+    return { seite, fehler, boxen };
+  }
+
+  test('Zustand → Link → neue Seite: dieselben Bildbytes, dieselben Felder, dasselbe Bild wie der Desktop mit dem Link; neu geladen ebenso', async () => {
+    const { seite, fehler } = await oeffnen();
+    const verlauf = await seite.evaluate(() => history.length);
+    for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'tippe -45,5', 'taste Tab', 'klick E_c',
+      'tippe 2,2e-6', 'taste Enter', 'klick RG_Ua_Wahl_4', 'klick Binvertier', 'klick Button1', 'klick B_ua'])
+      await zeileAusfuehren(seite, zeile, { boxenBeantworten: true });
+    const link = await seite.evaluate(() => location.href);
+    const vorher = await zeileAusfuehren(seite, 'bild vorher');
+    const bytes = await leinwandLesen(seite);
+    assert.match(vorher.verweis, /&EA1=%206\.00000E%2B001&EP1=%20-4\.55000E%2B001&.*&UA=5&hell=1&ausgang=1&fg=1$/);
+    assert.equal(await seite.evaluate(() => history.length), verlauf, 'der Link legt Verlaufseinträge an');
+    await seite.close();
+
+    const frisch = await mitVerweisOeffnen(link);
+    assert.deepEqual(frisch.boxen, []);
+    assert.ok((await leinwandLesen(frisch.seite)).equals(bytes), 'der Link gibt ein anderes Bild');
+    const nachher = await zeileAusfuehren(frisch.seite, 'bild nachher');
+    assert.deepEqual(nachher.felder, vorher.felder);
+    assert.equal(nachher.verweis, vorher.verweis);
+    await frisch.seite.reload({ waitUntil: 'load' });
+    await frisch.seite.evaluate(() => window.oberwelle.bereit);
+    assert.ok((await leinwandLesen(frisch.seite)).equals(bytes), 'neu geladen ein anderes Bild');
+
+    const [desktop] = await referenzLaufen([`verweis ${vorher.verweis}`, 'bild Desktop mit Link']);
+    assert.equal(desktop.hash, vorher.hash, 'der Desktop gibt mit dem Link ein anderes Bild');
+    assert.deepEqual(desktop.felder, vorher.felder);
+    assert.deepEqual([...fehler, ...frisch.fehler], []);
+    await frisch.seite.close();
+  });
+
+  test('Abgelehnte und feindliche Links: die Meldung wie auf dem Desktop, sonst die Startwerte, nichts ausgeführt', async () => {
+    const [start] = await referenzLaufen(['bild start']);
+    const faelle = [
+      '#EA0=abc',
+      '#EA1=60&foo=1&EA2=1,5e',
+      '#<script>alert(1)</script>',
+      '#EA0=%ZZ&UA=9&hell=ja',
+      `#EA0=${'1'.repeat(10000)}`,
+      '#javascript:alert(1)',
+    ];
+    for (const fall of faelle) {
+      // The fragment as the browser sends it into the page.
+      const fragment = new URL(umgebung.adresse + fall).hash;
+      const [soll] = await referenzLaufen([`verweis ${fragment}`, 'bild mit Verweis']);
+      assert.ok(soll.boxen.length === 1, `${fall.slice(0, 40)}: der Desktop meldet nichts`);
+      const { seite, fehler, boxen } = await mitVerweisOeffnen(umgebung.adresse + fall);
+      assert.deepEqual(boxen, soll.boxen.map((t) => t.replace(/\r/g, '\n')), fall.slice(0, 40));
+      const ist = await zeileAusfuehren(seite, 'bild mit Verweis');
+      assert.equal(ist.hash, soll.hash, fall.slice(0, 40));
+      assert.deepEqual(ist.felder, soll.felder);
+      assert.equal(ist.verweis, soll.verweis);
+      if (!fall.includes('EA1=60')) assert.equal(ist.hash, start.hash, `${fall.slice(0, 40)}: nicht das Startbild`);
+      assert.equal(await seite.evaluate(() => document.scripts.length), 4);
+      assert.deepEqual(fehler, [], fall.slice(0, 40));
+      await seite.close();
+    }
+  });
+
+  test('"Neu starten" nach "Beenden" beginnt mit den Startwerten', async () => {
+    const [start] = await referenzLaufen(['bild start']);
+    const { seite, fehler } = await oeffnen(`${umgebung.adresse}#EA0=12&UA=1`);
+    assert.notEqual(await seite.evaluate(hashInDerSeite), start.hash);
+    const verlauf = await seite.evaluate(() => history.length);
+    await zeileAusfuehren(seite, 'klick Bende');
+    await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
+    await seite.evaluate(() => window.oberwelle.bereit);
+    assert.equal(await seite.evaluate(hashInDerSeite), start.hash);
+    assert.equal((await zeileAusfuehren(seite, 'bild neu')).verweis, start.verweis);
+    assert.equal(await seite.evaluate(() => history.length), verlauf);
     assert.deepEqual(fehler, []);
     await seite.close();
   });

@@ -124,6 +124,7 @@ export function zustandInDerSeite() {
     fokus: fokus && fokus.dataset.nummer !== undefined ? fokus.id : '',
     titel: document.querySelector('title').textContent,
     geschlossen: !document.getElementById('ende').hidden,
+    verweis: location.hash,
   };
 }
 
@@ -327,4 +328,19 @@ export function pngTexte(puffer) {
     stelle += 12 + laenge;
   }
   return texte;
+}
+
+// For a test file: the page's folder served and Chromium started before its
+// tests, both ended after them; the fields are set once `before` ran.
+export function testumgebung(vorher, nachher) {
+  const umgebung = { ordner: path.resolve(pflichtUmgebung('OBERWELLE_SEITE')) };
+  vorher(async () => {
+    Object.assign(umgebung, await serverStarten(umgebung.ordner));
+    umgebung.chromium = await browserStarten();
+  });
+  nachher(async () => {
+    await umgebung.chromium?.schliessen();
+    umgebung.server?.close();
+  });
+  return umgebung;
 }

@@ -26,13 +26,7 @@
   // The picture as shown at the screen's resolution, carrying the link of
   // the setup.
   function pngBlob() {
-    const k = kern();
-    const text = location.hash;
-    const laenge = k.lengthBytesUTF8(text) + 1;
-    const zeiger = k._malloc(laenge);
-    k.stringToUTF8(text, zeiger, laenge);
-    k._ow_png(zeiger, window.devicePixelRatio);
-    k._free(zeiger);
+    kern()._ow_png(window.devicePixelRatio);
     return new Blob([ausgabeLesen()], { type: 'image/png' });
   }
 

@@ -284,6 +284,38 @@
     document.getElementById('neustart').focus();
   }
 
+  // --- the link ---------------------------------------------------------------
+
+  // The address is the link of what is shown: the core tells every change,
+  // and the page replaces its history entry with it, so that a reload or a
+  // bookmark comes back to the same setup.
+  function verweisZeigen(fragment) {
+    const ohne = location.href.split('#')[0];
+    try {
+      history.replaceState(history.state, '', fragment ? ohne + fragment : ohne);
+    } catch {
+      // A browser that keeps a page opened as a file from changing its address.
+    }
+  }
+
+  // The link the page was opened with, for the core's activation to apply;
+  // the core reads it and refuses what it cannot take, the page runs nothing.
+  function verweisVormerken() {
+    const fragment = location.hash;
+    if (fragment === '') return;
+    const laenge = kern.lengthBytesUTF8(fragment) + 1;
+    const zeiger = kern._malloc(laenge);
+    kern.stringToUTF8(fragment, zeiger, laenge);
+    kern._ow_verweis_vormerken(zeiger);
+    kern._free(zeiger);
+  }
+
+  // "Neu starten" starts from the start values, not from the last link: the
+  // address without a fragment loads the page anew in the same history entry.
+  function neuStarten() {
+    location.replace(location.href.split('#')[0]);
+  }
+
   // --- what the user does ----------------------------------------------------
 
   function tasteGedrueckt(ereignis) {
@@ -420,7 +452,7 @@
       boxBeantworten();
     });
     document.getElementById('box-ok').addEventListener('click', boxBeantworten);
-    document.getElementById('neustart').addEventListener('click', () => location.reload());
+    document.getElementById('neustart').addEventListener('click', neuStarten);
     window.addEventListener('resize', lageSetzen);
   }
 
@@ -436,6 +468,7 @@
     bildZeigen,
     boxZeigen,
     schliessen,
+    verweisZeigen,
   };
 
   async function starten() {
@@ -447,6 +480,7 @@
     verbinden();
     lageSetzen();
     kern._ow_starten();
+    verweisVormerken();
     // The first focus of the window: the core's start-up, then EA0 has the
     // focus with its text selected.
     kern._ow_aktivieren();
