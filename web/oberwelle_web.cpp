@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analyse/zustand.h"
 #include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/formular.h"
+#include "fenster/mitnahme/png.h"
+#include "fenster/mitnahme/werte_csv.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "web/elementnummer.h"
@@ -58,6 +64,10 @@ struct Programm {
 
 std::unique_ptr<Programm> programm;
 
+// The last file made for the page to take away (ow_png, ow_csv), or the text
+// of the fault that kept it from being made.
+std::vector<std::uint8_t> ausgabe;
+
 // Events before ow_starten or for a number that names no such control are
 // ignored, as the form ignores events while a box is open.
 Formular* formular() {
@@ -89,6 +99,12 @@ EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
 // The page's size or the screen changed: the picture at the new scale.
 EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
   if (programm) programm->skala_setzen(skala);
+}
+
+// The link the page was opened with (its address's fragment), for the
+// activation to apply.
+EMSCRIPTEN_KEEPALIVE void ow_verweis_vormerken(const char* fragment) {
+  if (Formular* f = formular(); f != nullptr && fragment != nullptr) f->verweis_vormerken(fragment);
 }
 
 // The page has the focus for the first time: the form's start-up.
@@ -156,6 +172,42 @@ EMSCRIPTEN_KEEPALIVE int ow_einfuegen(int nummer, int laenge) {
 
 EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
   if (Formular* f = formular()) f->box_beantwortet();
+}
+
+// The picture as shown, at the resolution it is drawn at on the screen, as a
+// PNG carrying the link of the setup; 1 when made.
+EMSCRIPTEN_KEEPALIVE int ow_png() {
+  if (!programm) return 0;
+  const Rasterleinwand& l = *programm->raster;
+  const std::span<const std::uint8_t> pixel(
+      l.puffer().bytes(),
+      static_cast<std::size_t>(l.breite()) * static_cast<std::size_t>(l.hoehe()) * 4);
+  ausgabe = bild_png(l.breite(), l.hoehe(), pixel, programm->formular.verweis());
+  return 1;
+}
+
+// The values of the setup as the CSV table: 1 when made, 0 when the analysis
+// faulted and ow_ausgabe holds the text of the fault box.
+EMSCRIPTEN_KEEPALIVE int ow_csv() {
+  if (!programm) return 0;
+  try {
+    const std::string csv = werte_csv(programm->zustand);
+    ausgabe.assign(csv.begin(), csv.end());
+    return 1;
+  } catch (const std::exception& fehler) {
+    const std::string text = std::string(fehler.what()) + ".";
+    ausgabe.assign(text.begin(), text.end());
+    return 0;
+  }
+}
+
+// The bytes that ow_png or ow_csv left, valid until the next call of either.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* ow_ausgabe() {
+  return ausgabe.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ow_ausgabe_laenge() {
+  return static_cast<int>(ausgabe.size());
 }
 
 }  // extern "C"

@@ -48,6 +48,9 @@ EM_JS(void, js_box_zeigen, (int fehler, const char* titel, const char* text), {
 EM_JS(void, js_schliessen, (), {
   Module.seite.schliessen();
 });
+EM_JS(void, js_verweis_zeigen, (const char* fragment), {
+  Module.seite.verweisZeigen(UTF8ToString(fragment));
+});
 // clang-format on
 
 namespace {
@@ -137,4 +140,8 @@ void Seitenoberflaeche::box_zeigen(const Meldefenster& meldung) {
 
 void Seitenoberflaeche::schliessen() {
   js_schliessen();
+}
+
+void Seitenoberflaeche::verweis_geaendert(const std::string& fragment) {
+  js_verweis_zeigen(fragment.c_str());
 }

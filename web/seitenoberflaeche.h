@@ -26,6 +26,7 @@ class Seitenoberflaeche : public Oberflaeche {
   void bild_zeigen() override;
   void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
+  void verweis_geaendert(const std::string& fragment) override;
 
   // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
   void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);

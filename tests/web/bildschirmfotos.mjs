@@ -2,7 +2,9 @@
 //   OBERWELLE_SEITE=build-web/oberwelle node tests/web/bildschirmfotos.mjs docs
 // The start picture; the frequency response with the output view over it;
 // the "Fehler" box of a refused entry; the start picture at common screen
-// sizes and pixel ratios, and in a 1024 x 740 window zoomed to 80 %.
+// sizes and pixel ratios, and in a 1024 x 740 window zoomed to 80 %; the
+// context menu of the drawing area and the print preview (the print style
+// sheet, A4 landscape at 96 dpi).
 import path from 'node:path';
 import { browserStarten, mitte, serverStarten, seiteOeffnen } from './werkzeug.mjs';
 
@@ -38,6 +40,18 @@ try {
     await s.screenshot({ path: path.join(ziel, datei) });
     await s.close();
   }
+
+  const { seite: menue } = await seiteOeffnen(chromium.browser, adresse);
+  const [x, y] = await mitte(menue, 'bild');
+  await menue.mouse.click(x + 150, y - 100, { button: 'right' });
+  await menue.keyboard.press('ArrowDown');
+  await menue.screenshot({ path: path.join(ziel, 'kontextmenue_seite.png') });
+  await menue.keyboard.press('Escape');
+  // A4 landscape less the page's margins of 10 mm, at 96 pixels per inch.
+  await menue.setViewport({ width: 1047, height: 718 });
+  await menue.emulateMediaType('print');
+  await menue.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  await menue.screenshot({ path: path.join(ziel, 'druckvorschau_seite.png') });
 } finally {
   await chromium.schliessen();
   server.close();

@@ -13,7 +13,9 @@
 // into the focused field, over its text when that is selected), "taste Tab|
 // ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts", "skala S" (draws the picture
 // anew at S device pixels per form pixel, as the page does on another size or
-// screen), "bild NAME". Boxes are answered at once;
+// screen), "bild NAME", and as the first line "verweis FRAGMENT": the program
+// started with that link, as the page opened at an address with it. Boxes are
+// answered at once;
 // each picture line lists the boxes shown since the one before. With
 // ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
 // With --zugang it writes, for every control that can take the focus and for
@@ -93,7 +95,6 @@ class Lauf {
  public:
   explicit Lauf(std::string rohordner) : rohordner_(std::move(rohordner)) {
     ui_.formular = &formular_;
-    formular_.aktivieren();
   }
 
   // Returns false for a line it does not understand.
@@ -101,6 +102,13 @@ class Lauf {
     const std::size_t blank = zeile.find(' ');
     const std::string befehl = zeile.substr(0, blank);
     const std::string rest = blank == std::string::npos ? "" : zeile.substr(blank + 1);
+    if (befehl == "verweis") {
+      // Only before the start-up, which the first other line brings.
+      if (formular_.aktiviert()) return false;
+      formular_.verweis_vormerken(rest);
+      return true;
+    }
+    if (!formular_.aktiviert()) formular_.aktivieren();
     if (befehl == "klick") {
       const std::optional<Bedienelement> ziel = element_namens(rest);
       if (!ziel) return false;
@@ -194,6 +202,7 @@ class Lauf {
               << ",\"fokus\":" << json_zitat(ui_.fokusziel ? elementname(*ui_.fokusziel) : "")
               << ",\"titel\":" << json_zitat(ui_.titel)
               << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
+              << ",\"verweis\":" << json_zitat(formular_.verweis())
               << ",\"boxen\":" << json_liste(boxen)
               << ",\"bildtext\":" << json_zitat(mitschrift_.bildtext()) << "}\n";
     if (rohordner_.empty()) return;
@@ -231,6 +240,7 @@ int main(int argc, char* argv[]) {
   std::string zeile;
   int nummer = 0;
   while (std::getline(skript, zeile)) {
+    if (zeile.empty()) continue;
     ++nummer;
     if (!lauf.ausfuehren(zeile)) {
       std::cerr << "Zeile " << nummer << " unverständlich: " << zeile << "\n";

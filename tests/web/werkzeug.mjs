@@ -27,6 +27,10 @@ const ARTEN = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
 };
 
 // Serves the folder on 127.0.0.1 at a free port, as any static server would.
@@ -135,6 +139,7 @@ export function zustandInDerSeite() {
     geschlossen: !document.getElementById('ende').hidden,
     // What the region for screen readers holds of the picture's texts.
     bildtext: document.getElementById('bildtext')?.textContent ?? '',
+    verweis: location.hash,
   };
 }
 
@@ -312,4 +317,45 @@ export function pngLesen(puffer) {
     vorige = aktuell;
   }
   return { breite, hoehe, pixel };
+}
+
+// The canvas's bytes, 4 per pixel, as the page holds them.
+export async function leinwandLesen(seite) {
+  const text = await seite.evaluate(() => {
+    const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
+    let t = '';
+    for (let i = 0; i < d.length; i += 8192) t += String.fromCharCode(...d.subarray(i, i + 8192));
+    return btoa(t);
+  });
+  return Buffer.from(text, 'base64');
+}
+
+// The text chunks (tEXt) of a PNG by keyword.
+export function pngTexte(puffer) {
+  const texte = {};
+  for (let stelle = 8; stelle < puffer.length;) {
+    const laenge = puffer.readUInt32BE(stelle);
+    if (puffer.toString('latin1', stelle + 4, stelle + 8) === 'tEXt') {
+      const inhalt = puffer.subarray(stelle + 8, stelle + 8 + laenge);
+      const null_ = inhalt.indexOf(0);
+      texte[inhalt.toString('latin1', 0, null_)] = inhalt.toString('latin1', null_ + 1);
+    }
+    stelle += 12 + laenge;
+  }
+  return texte;
+}
+
+// For a test file: the page's folder served and Chromium started before its
+// tests, both ended after them; the fields are set once `before` ran.
+export function testumgebung(vorher, nachher) {
+  const umgebung = { ordner: path.resolve(pflichtUmgebung('OBERWELLE_SEITE')) };
+  vorher(async () => {
+    Object.assign(umgebung, await serverStarten(umgebung.ordner));
+    umgebung.chromium = await browserStarten();
+  });
+  nachher(async () => {
+    await umgebung.chromium?.schliessen();
+    umgebung.server?.close();
+  });
+  return umgebung;
 }

@@ -267,7 +267,21 @@
   function boxBeantworten() {
     if (!box.open) return;
     box.close();
+    if (lokaleBox) {
+      lokaleBox.focus({ preventScroll: true });
+      lokaleBox = null;
+      return;
+    }
     kern._ow_box_beantwortet();
+  }
+
+  // A fault box of the page's own, for a file the core could not make: the
+  // form knows nothing of it, so its answer goes back to the focus only.
+  let lokaleBox = null;
+  function meldungZeigen(text) {
+    const vorher = document.activeElement || document.body;
+    boxZeigen(true, document.querySelector('title').textContent, text);
+    lokaleBox = vorher;
   }
 
   // "Beenden": a page cannot close a tab it did not open, so it stops taking
@@ -278,6 +292,38 @@
     ende.hidden = false;
     lageSetzen();
     document.getElementById('neustart').focus();
+  }
+
+  // --- the link ---------------------------------------------------------------
+
+  // The address is the link of what is shown: the core tells every change,
+  // and the page replaces its history entry with it, so that a reload or a
+  // bookmark comes back to the same setup.
+  function verweisZeigen(fragment) {
+    const ohne = location.href.split('#')[0];
+    try {
+      history.replaceState(history.state, '', fragment ? ohne + fragment : ohne);
+    } catch {
+      // A browser that keeps a page opened as a file from changing its address.
+    }
+  }
+
+  // The link the page was opened with, for the core's activation to apply;
+  // the core reads it and refuses what it cannot take, the page runs nothing.
+  function verweisVormerken() {
+    const fragment = location.hash;
+    if (fragment === '') return;
+    const laenge = kern.lengthBytesUTF8(fragment) + 1;
+    const zeiger = kern._malloc(laenge);
+    kern.stringToUTF8(fragment, zeiger, laenge);
+    kern._ow_verweis_vormerken(zeiger);
+    kern._free(zeiger);
+  }
+
+  // "Neu starten" starts from the start values, not from the last link: the
+  // address without a fragment loads the page anew in the same history entry.
+  function neuStarten() {
+    location.replace(location.href.split('#')[0]);
   }
 
   // --- what the user does ----------------------------------------------------
@@ -496,7 +542,7 @@
       boxBeantworten();
     });
     document.getElementById('box-ok').addEventListener('click', boxBeantworten);
-    document.getElementById('neustart').addEventListener('click', () => location.reload());
+    document.getElementById('neustart').addEventListener('click', neuStarten);
     window.addEventListener('resize', lageSetzen);
     fenster.addEventListener('focusin', fokusZeigen);
     pixelverhaeltnisBeobachten();
@@ -515,6 +561,7 @@
     bildtextSetzen,
     boxZeigen,
     schliessen,
+    verweisZeigen,
   };
 
   async function starten() {
@@ -526,6 +573,7 @@
     verbinden();
     lageSetzen();
     kern._ow_starten(geraeteskala());
+    verweisVormerken();
     // The first focus of the window: the core's start-up, then EA0 has the
     // focus with its text selected.
     kern._ow_aktivieren();
@@ -547,5 +595,6 @@
       return geraeteskala();
     },
     leinwand,
+    meldungZeigen,
   };
 })();

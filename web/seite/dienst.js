@@ -1,0 +1,51 @@
+// The service worker: keeps the page's files in a cache named after the
+// build, answers from it first, and fetches only what it lacks. A new build
+// has a new name: its worker fills its own cache, takes over and deletes the
+// old one, so the next visit loads the new version.
+'use strict';
+
+const CACHE = 'oberwelle-@OBERWELLE_SEITENVERSION@';
+const DATEIEN = [
+  './',
+  'index.html',
+  'oberwelle.css',
+  'druck.css',
+  'seite.js',
+  'mitnahme.js',
+  'offline.js',
+  'oberwelle.js',
+  'oberwelle.webmanifest',
+  'oberwelle.svg',
+  'oberwelle-192.png',
+  'oberwelle-512.png',
+];
+
+self.addEventListener('install', (ereignis) => {
+  ereignis.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(DATEIEN.map((d) => new Request(d, { cache: 'reload' }))))
+      .then(() => self.skipWaiting()),
+  );
+});
+
+self.addEventListener('activate', (ereignis) => {
+  ereignis.waitUntil(
+    caches
+      .keys()
+      .then((namen) => Promise.all(namen.filter((n) => n.startsWith('oberwelle-') && n !== CACHE).map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()),
+  );
+});
+
+self.addEventListener('fetch', (ereignis) => {
+  const anfrage = ereignis.request;
+  if (anfrage.method !== 'GET') return;
+  // Every address of the page itself (with a query or a link) is index.html.
+  const schluessel = anfrage.mode === 'navigate' ? './' : anfrage;
+  ereignis.respondWith(
+    caches.open(CACHE).then((cache) =>
+      cache.match(schluessel, { ignoreSearch: true }).then((treffer) => treffer || fetch(anfrage)),
+    ),
+  );
+});
