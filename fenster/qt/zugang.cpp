@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QString>
 
-#include "fenster/qt/eingabefeld.h"
 #include "fenster/formular/zugangsnamen.h"
+#include "fenster/qt/eingabefeld.h"
 
 namespace {
 
