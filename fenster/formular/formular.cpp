@@ -1,6 +1,8 @@
 #include "fenster/formular/formular.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -103,8 +105,7 @@ void Formular::verweis_vormerken(std::string fragment) {
 
 std::string Formular::verweis() const {
   std::array<std::string, 16> feldtexte;
-  for (std::size_t i = 0; i < alle_felder.size(); ++i)
-    feldtexte[i] = ui_.feldinhalt(alle_felder[i]);
+  for (std::size_t i = 0; i < alle_felder.size(); ++i) feldtexte[i] = verweistext(i);
   Verweisansicht ansicht;
   if (zustand_.invertiert) ansicht.hell = true;
   if (ausgang_gezeigt_) ansicht.ausgang = true;
@@ -113,6 +114,28 @@ std::string Formular::verweis() const {
   for (Feld f : {Feld::E_f1, Feld::E_w1})
     if (f != frequenzfeld_) ausgelassen.push_back(f);
   return verweis_schreiben(feldtexte, gewaehlt_ + 1, ansicht, ausgelassen);
+}
+
+// A field shows its number to six digits. While it shows the number its text
+// last taken over gave, the link carries that text as typed, so that the link
+// gives back the value to the last bit; otherwise (a refused text, or the
+// value set since through the other frequency field) the text shown.
+std::string Formular::verweistext(std::size_t platz) const {
+  const Feld feld = alle_felder[platz];
+  std::string gezeigt = ui_.feldinhalt(feld);
+  if (!getippt_[platz] || *getippt_[platz] == gezeigt) return gezeigt;
+  Schaltungszustand aus_getippt = zustand_;
+  Schaltungszustand aus_gezeigt = zustand_;
+  Schaltungszustand jetzt = zustand_;
+  const Uebernahmeergebnis a = feld_uebernehmen(feld, *getippt_[platz], aus_getippt);
+  const Uebernahmeergebnis b = feld_uebernehmen(feld, gezeigt, aus_gezeigt);
+  const auto parameter = feldbeschreibung(feld).parameter;
+  const long double wert = parameter(aus_getippt);
+  const bool gleich =
+      wert == parameter(jetzt) && std::signbit(wert) == std::signbit(parameter(jetzt));
+  if (a.angenommen && b.angenommen && a.neuer_feldtext == b.neuer_feldtext && gleich)
+    return *getippt_[platz];
+  return gezeigt;
 }
 
 void Formular::verweis_melden() {
@@ -161,12 +184,14 @@ void Formular::verweisfeld_anwenden(Feld feld, const std::string& text,
     return;
   }
   if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
-  angenommen(feld);
+  angenommen(feld, text);
   alles_zeichnen();
 }
 
-void Formular::angenommen(Feld feld) {
+void Formular::angenommen(Feld feld, const std::string& eingabe) {
   if (feld == Feld::E_f1 || feld == Feld::E_w1) frequenzfeld_ = feld;
+  const auto platz = std::find(alle_felder.begin(), alle_felder.end(), feld);
+  getippt_[static_cast<std::size_t>(platz - alle_felder.begin())] = eingabe;
 }
 
 // One "Fehler" box for every refused pair; afterwards the focus is in EA0
@@ -393,10 +418,11 @@ Formular::Uebernahme Formular::ext_exit(Feld feld) {
 // with the "Fehler" box, after which the field has the focus with its whole
 // text selected; the handler ends with the box.
 Formular::Uebernahme Formular::eingabe_uebernehmen(Feld feld) {
-  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, ui_.feldinhalt(feld), zustand_);
+  const std::string eingabe = ui_.feldinhalt(feld);
+  const Uebernahmeergebnis ergebnis = feld_uebernehmen(feld, eingabe, zustand_);
   if (ergebnis.neuer_feldtext) ui_.feld_text(feld, *ergebnis.neuer_feldtext);
   if (ergebnis.angenommen) {
-    angenommen(feld);
+    angenommen(feld, eingabe);
     return Uebernahme::angenommen;
   }
   ablauf_.box({Meldeart::eingabefehler, "Fehler", ergebnis.meldung},

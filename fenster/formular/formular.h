@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -137,7 +138,8 @@ class Formular {
   void verweis_anwenden(std::vector<AbgelehntesPaar>& abgelehnt);
   void verweisfeld_anwenden(Feld feld, const std::string& text,
                             std::vector<AbgelehntesPaar>& abgelehnt);
-  void angenommen(Feld feld);
+  void angenommen(Feld feld, const std::string& eingabe);
+  std::string verweistext(std::size_t platz) const;
   void abgelehnt_melden(const std::vector<AbgelehntesPaar>& abgelehnt);
   // Tells the front-end the link when it differs from the one told last.
   void verweis_melden();
@@ -176,6 +178,9 @@ class Formular {
   bool frequenzgang_gezeigt_ = false;
   // Of E_f1 and E_w1 the one taken over last; the other follows from it.
   std::optional<Feld> frequenzfeld_;
+  // Per field the text last taken over, as the user typed it, in the order
+  // of alle_felder.
+  std::array<std::optional<std::string>, alle_felder.size()> getippt_;
   int zeichenlaeufe_begonnen_ = 0;
   int zeichenlaeufe_vollendet_ = 0;
 };

@@ -113,7 +113,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     const texte = pngTexte(datei.inhalt);
     assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
     assert.equal(texte.oberwelle, await seite.evaluate(() => location.hash), 'das PNG trägt nicht den Link');
-    assert.match(texte.oberwelle, /&EA1=%206\.00000E%2B001&.*&UA=5&fg=1$/);
+    assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
     assert.deepEqual(fehler, []);
     await seite.close();
 
@@ -191,8 +191,11 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await zeileAusfuehren(seite, 'klick EA1');
     await zeileAusfuehren(seite, 'tippe 60');
     await zeileAusfuehren(seite, 'taste Tab');
+    const bildschirm = await leinwandLesen(seite);
     await seite.emulateMediaType('print');
     await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    // Drawn anew at the printer's resolution, and back at the screen's after.
+    assert.deepEqual(await seite.$eval('#bild', (e) => [e.width, e.height]), [3072, 2220]);
     const druck = await seite.evaluate(() => ({
       sichtbar: [...document.querySelectorAll('#fenster > *, body > *')]
         .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
@@ -203,6 +206,9 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.equal(druck.werte[1], await seite.$eval('#EA1', (e) => e.value));
     assert.notEqual(druck.werte[1], '40');
     assert.equal(druck.werte[16], 'UA = U R3');
+    await seite.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await seite.emulateMediaType('screen');
+    assert.ok((await leinwandLesen(seite)).equals(bildschirm), 'nach dem Druck weicht das Bild ab');
     assert.deepEqual(fehler, []);
     await seite.close();
   });
@@ -264,7 +270,7 @@ describe('Verweis', () => {
     const link = await seite.evaluate(() => location.href);
     const vorher = await zeileAusfuehren(seite, 'bild vorher');
     const bytes = await leinwandLesen(seite);
-    assert.match(vorher.verweis, /&EA1=%206\.00000E%2B001&EP1=%20-4\.55000E%2B001&.*&UA=5&hell=1&ausgang=1&fg=1$/);
+    assert.match(vorher.verweis, /&EA1=60&EP1=-45%2C5&.*&UA=5&hell=1&ausgang=1&fg=1$/);
     assert.equal(await seite.evaluate(() => history.length), verlauf, 'der Link legt Verlaufseinträge an');
     await seite.close();
 

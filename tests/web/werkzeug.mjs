@@ -319,17 +319,6 @@ export function pngLesen(puffer) {
   return { breite, hoehe, pixel };
 }
 
-// The canvas's bytes, 4 per pixel, as the page holds them.
-export async function leinwandLesen(seite) {
-  const text = await seite.evaluate(() => {
-    const d = window.oberwelle.leinwand.getContext('2d').getImageData(0, 0, 1024, 740).data;
-    let t = '';
-    for (let i = 0; i < d.length; i += 8192) t += String.fromCharCode(...d.subarray(i, i + 8192));
-    return btoa(t);
-  });
-  return Buffer.from(text, 'base64');
-}
-
 // The text chunks (tEXt) of a PNG by keyword.
 export function pngTexte(puffer) {
   const texte = {};

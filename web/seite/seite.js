@@ -500,6 +500,14 @@
     );
   }
 
+  // The printout draws the picture anew at a printer's resolution (3072 x
+  // 2220 pixels, about 280 dpi across an A4 landscape page), and afterwards
+  // at the screen's scale again.
+  const DRUCKSKALA = 3;
+  function druckskalaSetzen(drucken) {
+    if (kern !== null && tabelle !== null) kern._ow_skala_setzen(drucken ? DRUCKSKALA : geraeteskala());
+  }
+
   // While the page scrolls, a control that takes the focus is brought into view.
   function fokusZeigen(ereignis) {
     if (rollen) ereignis.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
@@ -545,6 +553,8 @@
     document.getElementById('neustart').addEventListener('click', neuStarten);
     window.addEventListener('resize', lageSetzen);
     fenster.addEventListener('focusin', fokusZeigen);
+    window.addEventListener('beforeprint', () => druckskalaSetzen(true));
+    window.addEventListener('afterprint', () => druckskalaSetzen(false));
     pixelverhaeltnisBeobachten();
   }
 

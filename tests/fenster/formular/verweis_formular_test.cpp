@@ -213,7 +213,10 @@ TEST_P(Verweistest, VerweisDesFormularsGibtDasselbeBild) {
   alt.eingeben(Feld::EA2, "33,5");
   alt.eingeben(Feld::EP3, "-90");
   alt.eingeben(Feld::E_r2, "1e2");
-  alt.eingeben(Feld::E_w1, "2000");
+  // More digits than a field shows: the link carries the text as typed, so
+  // the values come back to the last bit.
+  alt.eingeben(Feld::E_l, "0.123456789012345");
+  alt.eingeben(Feld::E_w1, "2000.00001234");
   alt.klicken(Ausgangsitem{3});
   alt.klicken(Knopf::Binvertier);
   alt.klicken(Knopf::Button1);
@@ -251,8 +254,8 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   s.eingeben(Feld::EA1, "60");
   ASSERT_EQ(s.ui.gemeldet.size(), 3u);
   EXPECT_EQ(s.ui.gemeldet.back().find("ausgang"), std::string::npos);
-  EXPECT_NE(s.ui.gemeldet.back().find("EA1=%206.00000E%2B001"), std::string::npos)
-      << s.ui.gemeldet.back();
+  // The link carries the text as it was typed.
+  EXPECT_NE(s.ui.gemeldet.back().find("&EA1=60&"), std::string::npos) << s.ui.gemeldet.back();
   s.klicken(Knopf::Binvertier);
   ASSERT_EQ(s.ui.gemeldet.size(), 4u);
   EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
