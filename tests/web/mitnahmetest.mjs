@@ -326,6 +326,9 @@ describe('Verweis', () => {
     const verlauf = await seite.evaluate(() => history.length);
     await zeileAusfuehren(seite, 'klick Bende');
     await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
+    // The new document's script may still be on its way when the load is
+    // reported; wait for it, across the navigation.
+    await seite.waitForFunction(() => window.oberwelle !== undefined);
     await seite.evaluate(() => window.oberwelle.bereit);
     assert.equal(await seite.evaluate(hashInDerSeite), start.hash);
     assert.equal((await zeileAusfuehren(seite, 'bild neu')).verweis, start.verweis);
