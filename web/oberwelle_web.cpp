@@ -53,10 +53,7 @@ struct Programm {
   void skala_setzen(double skala) {
     skala = std::clamp(skala, kleinste_skala, groesste_skala);
     if (skala == raster->massstab().skala()) return;
-    auto neu = std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala);
-    wiedergeben(mitschrift.befehle, *neu);
-    mitschrift.ziel_setzen(*neu);
-    raster = std::move(neu);
+    raster = neu_zeichnen(mitschrift, fenstergroesse.breite, fenstergroesse.hoehe, skala);
     puffer_melden();
     seite.bild_zeigen();
   }

@@ -43,11 +43,7 @@ void LeinwandQt::aufloesung_setzen(double formskala, qreal pixelverhaeltnis) {
   if (formskala == formskala_ && pixelverhaeltnis == pixelverhaeltnis_) return;
   formskala_ = formskala;
   pixelverhaeltnis_ = pixelverhaeltnis;
-  auto neu =
-      std::make_unique<Rasterleinwand>(form_breite_, form_hoehe_, formskala * pixelverhaeltnis);
-  wiedergeben(mitschrift_.befehle, *neu);
-  mitschrift_.ziel_setzen(*neu);
-  raster_ = std::move(neu);
+  raster_ = neu_zeichnen(mitschrift_, form_breite_, form_hoehe_, formskala * pixelverhaeltnis);
   puffer_bild_ = QImage();
   veraltet_ = true;
 }
