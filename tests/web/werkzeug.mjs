@@ -200,6 +200,9 @@ export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, 
   const befehl = blank < 0 ? zeile : zeile.slice(0, blank);
   const rest = blank < 0 ? '' : zeile.slice(blank + 1);
   if (befehl === 'bild') {
+    // The page writes its address a turn of the event loop after a change;
+    // a timer queued now runs after that one.
+    await seite.evaluate(() => new Promise((weiter) => setTimeout(weiter, 0)));
     const zustand = await seite.evaluate(zustandInDerSeite);
     const hash = await seite.evaluate(hashInDerSeite);
     const ergebnis = { name: rest, hash, ...zustand, boxen: boxen.splice(0) };

@@ -298,8 +298,20 @@
 
   // The address is the link of what is shown: the core tells every change,
   // and the page replaces its history entry with it, so that a reload or a
-  // bookmark comes back to the same setup.
+  // bookmark comes back to the same setup. The entry is written once per
+  // turn of the event loop, after the handler that changed it: a history
+  // update costs Chromium a few milliseconds, which the picture should not
+  // wait for, and browsers limit how often a page may make one.
+  let verweisOffen = null;
   function verweisZeigen(fragment) {
+    if (verweisOffen === null) setTimeout(verweisSchreiben, 0);
+    verweisOffen = fragment;
+  }
+
+  function verweisSchreiben() {
+    const fragment = verweisOffen;
+    verweisOffen = null;
+    if (fragment === null) return;
     const ohne = location.href.split('#')[0];
     try {
       history.replaceState(history.state, '', fragment ? ohne + fragment : ohne);
