@@ -1,42 +1,27 @@
 // The page in the other engines students use: Firefox (puppeteer over
 // WebDriver BiDi) and WebKitGTK (its W3C WebDriver server under Xvfb). In
-// each, the key steps of the desktop scenario against the reference, and the
-// picture at three sizes with the same bytes as the native rasteriser (and
-// so as Chromium's) at the page's scale. Needs OBERWELLE_SEITE and
-// OBERWELLE_REFERENZ; MOTOREN (e.g. "firefox,webkit") chooses the engines.
+// each, the desktop scenario against the reference, and the picture at three
+// sizes with the same bytes as the native rasteriser (and so as Chromium's)
+// at the page's scale. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ; MOTOREN
+// (e.g. "firefox,webkit") chooses the engines.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { BREITE, HOEHE, hashInDerSeite, pflichtUmgebung, referenzLaufen, serverStarten, zeileAusfuehren } from './werkzeug.mjs';
+import { bedienszenario } from './szenario.mjs';
+import { BREITE, HOEHE, hashInDerSeite, pflichtUmgebung, referenzLaufen, serverStarten } from './werkzeug.mjs';
 
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
 const MOTOREN = (process.env.MOTOREN || 'firefox,webkit').split(',').filter(Boolean);
 
-// Typing in a field, the refused value, the button whose caption the core
-// rewrites during the press (its first click must count), the output choice.
-const SZENARIO = [
-  'bild start',
-  'klick E_r3',
-  'tippe 4700',
-  'klick B_ua',
-  'bild ua',
-  'klick RG_Ua_Wahl_2',
-  'bild wahl',
-  'klick E_l',
-  'tippe x',
-  'taste Tab',
-  'bild abgelehnt',
-];
-
-// Viewport and device pixel ratio; WebKit's driver cannot emulate a ratio,
-// there the screen's ratio (1 under Xvfb) stands for it.
+// Viewport and device pixel ratio.
 const GROESSEN = [
   [1024, 740, 1],
   [1536, 730, 1.25],
   [1366, 657, 1],
+  [1024, 740, 2],
 ];
 
 let server;
@@ -46,33 +31,15 @@ before(async () => {
 });
 after(() => server?.close());
 
-async function pruefen(seite) {
-  const referenz = await referenzLaufen(SZENARIO);
-  const boxen = [];
-  let i = 0;
-  for (const zeile of SZENARIO) {
-    const ist = await zeileAusfuehren(seite, zeile, { boxenBeantworten: true, boxen });
-    if (ist === null) continue;
-    const soll = referenz[i++];
-    assert.equal(ist.hash, soll.hash, `Bild "${soll.name}" weicht ab`);
-    assert.equal(ist.knopf, soll.knopf, `Bild "${soll.name}": Aufschrift des Knopfes`);
-    assert.deepEqual(ist.felder, soll.felder, `Bild "${soll.name}": Felder`);
-    assert.deepEqual(ist.werte, soll.werte, `Bild "${soll.name}": Werte`);
-    assert.equal(ist.item, soll.item);
-    assert.equal(ist.bildtext, soll.bildtext, `Bild "${soll.name}": Text für Bildschirmleser`);
-    assert.deepEqual(ist.boxen, soll.boxen, `Bild "${soll.name}": Meldungen`);
-  }
-  assert.equal(i, referenz.length);
-}
-
 // The form's place and the canvas against the reference at the page's scale.
-async function groessePruefen(seite, breite, hoehe) {
+async function groessePruefen(seite, breite, hoehe, verhaeltnis) {
   const lage = await seite.evaluate(() => {
     const r = document.getElementById('fenster').getBoundingClientRect();
     const raum = document.documentElement;
     return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], raum: [raum.clientWidth, raum.clientHeight] };
   });
   const f = Math.min(breite / BREITE, hoehe / HOEHE);
+  assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala} statt ${f * verhaeltnis}`);
   const [x, y, w, h] = lage.r;
   assert.ok(Math.abs(w - BREITE * f) <= 1 && Math.abs(h - HOEHE * f) <= 1, `Größe ${w} x ${h} bei ${breite} x ${hoehe}`);
   assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1,
@@ -111,11 +78,13 @@ async function freierPort() {
   return port;
 }
 
-async function webkitStarten() {
+// A driver and its browser on a screen that GTK scales by `gdkSkala`.
+async function webkitSitzung(gdkSkala) {
   const port = await freierPort();
   const treiber = spawn('xvfb-run', ['-a', process.env.WEBKIT_TREIBER || 'WebKitWebDriver', `--port=${port}`], {
     stdio: 'ignore',
     detached: true,
+    env: { ...process.env, GDK_SCALE: String(gdkSkala) },
   });
   const basis = `http://127.0.0.1:${port}`;
   const anfrage = async (methode, pfad, koerper) => {
@@ -159,6 +128,7 @@ async function webkitStarten() {
   const seite = {
     evaluate: (fn, ...args) => ausfuehren(fn.toString(), args),
     $eval: (wahl, fn) => ausfuehren(`(w) => (${fn})(document.querySelector(w))`, [wahl]),
+    $$eval: (wahl, fn) => ausfuehren(`(w) => (${fn})([...document.querySelectorAll(w)])`, [wahl]),
     click: (wahl) => ausfuehren('(w) => document.querySelector(w).click()', [wahl]),
     mouse: {
       click: (x, y) =>
@@ -187,16 +157,48 @@ async function webkitStarten() {
     assert.deepEqual(ist, [breite, hoehe], 'WebKit: Fenstergröße nicht einstellbar');
   };
   return {
-    async oeffnen(breite, hoehe) {
+    async oeffnen(breite, hoehe, verhaeltnis) {
       // The window's size first, so that the page starts at its size.
       await viewportSetzen(breite, hoehe);
       await anfrage('POST', s('/url'), { url: adresse });
       await ausfuehren('() => window.oberwelle.bereit.then(() => true)', []);
+      // The driver cannot set a device pixel ratio, and GTK scales the screen
+      // only by whole numbers: a ratio between them is given to the page as a
+      // move to another screen would, a new devicePixelRatio and a resize
+      // event.
+      // The picture is then drawn, put on WebKit's canvas and read back at
+      // that scale; only the browser's own layout stays at ratio 1.
+      const echt = await ausfuehren('() => window.devicePixelRatio', []);
+      if (verhaeltnis !== echt) {
+        await ausfuehren(
+          `(v) => {
+            Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => v });
+            window.dispatchEvent(new Event('resize'));
+          }`,
+          [verhaeltnis],
+        );
+      }
       return seite;
     },
     async schliessen() {
       await anfrage('DELETE', s('')).catch(() => {});
       process.kill(-treiber.pid);
+    },
+  };
+}
+
+// GTK scales a screen by whole numbers only: a whole ratio is the screen's
+// own, in a browser of its own; any other is given to the page (see above).
+async function webkitStarten() {
+  const sitzungen = new Map();
+  return {
+    async oeffnen(breite, hoehe, verhaeltnis) {
+      const ganz = Math.max(1, Math.floor(verhaeltnis));
+      if (!sitzungen.has(ganz)) sitzungen.set(ganz, await webkitSitzung(ganz));
+      return sitzungen.get(ganz).oeffnen(breite, hoehe, verhaeltnis);
+    },
+    async schliessen() {
+      for (const sitzung of sitzungen.values()) await sitzung.schliessen();
     },
   };
 }
@@ -211,16 +213,16 @@ for (const name of MOTOREN) {
     });
     after(async () => motor?.schliessen());
 
-    test('Kernschritte des Szenarios wie auf dem Desktop, der erste Klick auf den Knopf zählt', async () => {
+    test('Szenario wie auf dem Desktop, der erste Klick auf den Knopf nach dem Tippen zählt', async () => {
       const seite = await motor.oeffnen(BREITE, HOEHE, 1);
-      await pruefen(seite);
+      await bedienszenario(seite);
       await seite.close?.();
     });
 
     for (const [breite, hoehe, verhaeltnis] of GROESSEN) {
       test(`${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}: ganz, mittig, Bild wie nativ`, async () => {
         const seite = await motor.oeffnen(breite, hoehe, verhaeltnis);
-        await groessePruefen(seite, breite, hoehe);
+        await groessePruefen(seite, breite, hoehe, verhaeltnis);
         await seite.close?.();
       });
     }
