@@ -1,6 +1,6 @@
 #include "fenster/qt/leinwand_qt.h"
 
-#include "fenster/raster/skalierung.h"
+#include "fenster/raster/fensterformat.h"
 
 LeinwandQt::LeinwandQt(int breite, int hoehe, double formskala, qreal pixelverhaeltnis)
     : form_breite_(breite),
@@ -34,7 +34,7 @@ const QImage& LeinwandQt::fensterbild() const {
                            p.hoehe(), p.breite() * 4, QImage::Format_RGB32);
   }
   fenster_bild_.setDevicePixelRatio(pixelverhaeltnis_);
-  fuer_fenster_umsetzen(p, 1.0, fenster_speicher_.data());
+  fuer_fenster_umsetzen(p, fenster_speicher_.data());
   veraltet_ = false;
   return fenster_bild_;
 }
