@@ -11,7 +11,16 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { bedienszenario } from './szenario.mjs';
-import { BREITE, HOEHE, hashInDerSeite, pflichtUmgebung, referenzLaufen, serverStarten } from './werkzeug.mjs';
+import {
+  BREITE,
+  HOEHE,
+  hashInDerSeite,
+  leinwandLesen,
+  pflichtUmgebung,
+  pngLesen,
+  referenzLaufen,
+  serverStarten,
+} from './werkzeug.mjs';
 
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
 const MOTOREN = (process.env.MOTOREN || 'firefox,webkit').split(',').filter(Boolean);
@@ -46,6 +55,23 @@ async function groessePruefen(seite, breite, hoehe, verhaeltnis) {
     `Lage ${x}, ${y} in ${lage.raum}`);
   const referenz = await referenzLaufen([`skala ${lage.skala}`, 'bild start']);
   assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash, `Bild bei ${breite} x ${hoehe}, Skala ${lage.skala}`);
+  if (breite === BREITE && hoehe === HOEHE) await scharfPruefen(seite, verhaeltnis);
+}
+
+// Where the form is at scale 1 at the top left: one canvas pixel per device
+// pixel, so the screen shows the drawing area right of the panels and above
+// the buttons exactly as the canvas holds it.
+async function scharfPruefen(seite, verhaeltnis) {
+  const foto = pngLesen(await seite.screenshot());
+  assert.deepEqual([foto.breite, foto.hoehe], [BREITE * verhaeltnis, HOEHE * verhaeltnis], 'Bildschirmfoto');
+  const bild = await leinwandLesen(seite);
+  let anders = 0;
+  for (let y = 0; y < 670 * verhaeltnis; y++)
+    for (let x = 230 * verhaeltnis; x < BREITE * verhaeltnis; x++) {
+      const p = (y * foto.breite + x) * 4;
+      if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(p, 3)) anders++;
+    }
+  assert.equal(anders, 0, `Pixelverhältnis ${verhaeltnis}: ${anders} Bildschirmpixel weichen von der Leinwand ab`);
 }
 
 // --- Firefox -------------------------------------------------------------------
@@ -129,6 +155,7 @@ async function webkitSitzung(gdkSkala) {
     evaluate: (fn, ...args) => ausfuehren(fn.toString(), args),
     $eval: (wahl, fn) => ausfuehren(`(w) => (${fn})(document.querySelector(w))`, [wahl]),
     $$eval: (wahl, fn) => ausfuehren(`(w) => (${fn})([...document.querySelectorAll(w)])`, [wahl]),
+    screenshot: async () => Buffer.from(await anfrage('GET', s('/screenshot')), 'base64'),
     click: (wahl) => ausfuehren('(w) => document.querySelector(w).click()', [wahl]),
     mouse: {
       click: (x, y) =>
@@ -220,7 +247,8 @@ for (const name of MOTOREN) {
     });
 
     for (const [breite, hoehe, verhaeltnis] of GROESSEN) {
-      test(`${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}: ganz, mittig, Bild wie nativ`, async () => {
+      const scharf = breite === BREITE && hoehe === HOEHE ? ', scharf' : '';
+      test(`${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}: ganz, mittig, Bild wie nativ${scharf}`, async () => {
         const seite = await motor.oeffnen(breite, hoehe, verhaeltnis);
         await groessePruefen(seite, breite, hoehe, verhaeltnis);
         await seite.close?.();
