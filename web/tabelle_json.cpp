@@ -11,6 +11,7 @@
 #include "fenster/formular/formular.h"
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/formular/zugangsnamen.h"
+#include "fenster/mitnahme/mitnahmeeintraege.h"
 #include "web/elementnummer.h"
 
 namespace {
@@ -135,6 +136,22 @@ std::string pfeiltasten_json() {
   return j.fertig();
 }
 
+// The context menu's entries in their order, by the page's names, and the
+// file names offered when saving.
+std::string mitnahme_json() {
+  Json eintraege = Json::liste();
+  for (const Mitnahmeeintrag& e : mitnahmeeintraege())
+    eintraege.element(Json::objekt()
+                          .feld("kennung", json_zitat(e.kennung))
+                          .feld("text", json_zitat(e.text))
+                          .fertig());
+  return Json::objekt()
+      .feld("eintraege", eintraege.fertig())
+      .feld("bilddatei", json_zitat(bilddatei_name))
+      .feld("wertedatei", json_zitat(wertedatei_name))
+      .fertig();
+}
+
 std::string farbe_json(Farbe f) {
   return Json::liste().element(zahl(f.r)).element(zahl(f.g)).element(zahl(f.b)).fertig();
 }
@@ -186,5 +203,6 @@ std::string steuertabelle_json() {
       .feld("feld_hoechstlaenge", zahl(static_cast<int>(feld_hoechstlaenge)))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
       .feld("flaechenfarbe", farbe_json(flaechenfarbe))
+      .feld("mitnahme", mitnahme_json())
       .fertig();
 }

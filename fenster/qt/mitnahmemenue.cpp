@@ -8,11 +8,11 @@
 #include <QSaveFile>
 #include <cstdlib>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "fenster/formular/formular.h"
+#include "fenster/mitnahme/mitnahmeeintraege.h"
 #include "fenster/mitnahme/png.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/qt/meldungen.h"
@@ -22,17 +22,36 @@ Mitnahmemenue::Dateiwahl Mitnahmemenue::dateiwahl =
       return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter);
     };
 
+namespace {
+
+using Handlung = void (Mitnahmemenue::*)();
+
+// What the window does for an entry; the printout is the page's alone.
+Handlung handlung(Mitnahme aktion) {
+  switch (aktion) {
+    case Mitnahme::bild_speichern:
+      return &Mitnahmemenue::bild_speichern;
+    case Mitnahme::bild_kopieren:
+      return &Mitnahmemenue::bild_kopieren;
+    case Mitnahme::werte_speichern:
+      return &Mitnahmemenue::werte_speichern;
+    case Mitnahme::verweis_kopieren:
+      return &Mitnahmemenue::verweis_kopieren;
+    case Mitnahme::drucken:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild)
     : QObject(fenster), fenster_(fenster), formular_(formular), bild_(std::move(bild)) {
-  const std::pair<const char*, void (Mitnahmemenue::*)()> eintraege[] = {
-      {"Bild speichern (PNG)", &Mitnahmemenue::bild_speichern},
-      {"Bild kopieren", &Mitnahmemenue::bild_kopieren},
-      {"Werte speichern (CSV)", &Mitnahmemenue::werte_speichern},
-      {"Link kopieren", &Mitnahmemenue::verweis_kopieren},
-  };
-  for (const auto& [text, aktion] : eintraege) {
-    auto* eintrag = new QAction(QString::fromUtf8(text), this);
-    connect(eintrag, &QAction::triggered, this, [this, aktion = aktion] { (this->*aktion)(); });
+  for (const Mitnahmeeintrag& e : mitnahmeeintraege()) {
+    const Handlung aktion = handlung(e.aktion);
+    if (e.nur_seite || aktion == nullptr) continue;
+    auto* eintrag = new QAction(QString::fromUtf8(e.text), this);
+    connect(eintrag, &QAction::triggered, this, [this, aktion] { (this->*aktion)(); });
     eintraege_.append(eintrag);
   }
 }
@@ -58,7 +77,7 @@ void Mitnahmemenue::bild_speichern() {
     rgbx.insert(rgbx.end(), bild.constScanLine(y), bild.constScanLine(y) + zeilenbytes);
   const std::vector<std::uint8_t> png =
       bild_png(bild.width(), bild.height(), rgbx, formular_.verweis());
-  speichern(QStringLiteral("Bild speichern"), QStringLiteral("oberwelle.png"),
+  speichern(QStringLiteral("Bild speichern"), QString::fromUtf8(bilddatei_name),
             QStringLiteral("PNG-Bild (*.png)"), std::string(png.begin(), png.end()));
 }
 
@@ -69,7 +88,7 @@ void Mitnahmemenue::bild_kopieren() {
 void Mitnahmemenue::werte_speichern() {
   const std::optional<std::string> csv = formular_.werte();
   if (!csv) return;
-  speichern(QStringLiteral("Werte speichern"), QStringLiteral("oberwelle.csv"),
+  speichern(QStringLiteral("Werte speichern"), QString::fromUtf8(wertedatei_name),
             QStringLiteral("CSV-Tabelle (*.csv)"), *csv);
 }
 

@@ -15,9 +15,8 @@ class QAction;
 class QWidget;
 
 // The context menu of the drawing area, with what a user takes away from the
-// window: "Bild speichern (PNG)", "Bild kopieren", "Werte speichern (CSV)" and
-// "Link kopieren". The picture is the one the window shows, at its device
-// pixels; the PNG carries the link in its text chunk; the values come from the
+// window: the entries of mitnahmeeintraege() but the printout. The picture is the one the window
+// shows, at its device pixels; the PNG carries the link in its text chunk; the values come from the
 // form, which reports a floating-point fault in its own fault box; the link
 // goes to the clipboard after the base address in OBERWELLE_LINK_BASIS, or
 // bare when that is not set.

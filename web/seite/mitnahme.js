@@ -9,7 +9,10 @@
 
   const fenster = document.getElementById('fenster');
   const menue = document.getElementById('kontextmenue');
-  const eintraege = [...menue.querySelectorAll('[role=menuitem]')];
+  // The entries and the file names come from the core's table once it is
+  // loaded; until then the menu has none and does not open.
+  let eintraege = [];
+  let dateien = null;
   const druckwerte = document.getElementById('druckwerte');
   // The element that held the focus before the menu took it.
   let vorherFokus = null;
@@ -45,7 +48,7 @@
       window.oberwelle.meldungZeigen(new TextDecoder().decode(ausgabeLesen()));
       return;
     }
-    herunterladen(new Blob([ausgabeLesen()], { type: 'text/csv;charset=utf-8' }), 'oberwelle.csv');
+    herunterladen(new Blob([ausgabeLesen()], { type: 'text/csv;charset=utf-8' }), dateien.wertedatei);
   }
 
   // The parameters below the printed picture: each field's name and text, and
@@ -70,7 +73,7 @@
   const textKopierenMoeglich = () => window.isSecureContext && !!navigator.clipboard?.writeText;
 
   const AKTIONEN = {
-    png: { aktion: () => herunterladen(pngBlob(), 'oberwelle.png') },
+    png: { aktion: () => herunterladen(pngBlob(), dateien.bilddatei) },
     kopieren: {
       moeglich: kopierenMoeglich,
       aktion: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob() })]),
@@ -80,10 +83,26 @@
     drucken: { aktion: () => window.print() },
   };
 
+  function aufbauen(mitnahme) {
+    eintraege = mitnahme.eintraege
+      .filter(({ kennung }) => kennung in AKTIONEN)
+      .map(({ kennung, text }) => {
+        const eintrag = document.createElement('button');
+        eintrag.type = 'button';
+        eintrag.setAttribute('role', 'menuitem');
+        eintrag.tabIndex = -1;
+        eintrag.dataset.aktion = kennung;
+        eintrag.textContent = text;
+        return eintrag;
+      });
+    menue.replaceChildren(...eintraege);
+    dateien = mitnahme;
+  }
+
   // The menu opens only while the form takes input: not over a box, not
   // after "Beenden".
   function formBereit() {
-    return kern() !== null && !document.getElementById('box').open && !fenster.inert;
+    return eintraege.length > 0 && kern() !== null && !document.getElementById('box').open && !fenster.inert;
   }
 
   function oeffnen(x, y) {
@@ -175,4 +194,5 @@
   }, true);
   window.addEventListener('blur', () => schliessen(false));
   window.addEventListener('beforeprint', druckwerteSetzen);
+  window.oberwelle.bereit.then(() => aufbauen(window.oberwelle.tabelle.mitnahme)).catch(() => {});
 })();

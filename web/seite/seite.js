@@ -300,8 +300,8 @@
   // and the page replaces its history entry with it, so that a reload or a
   // bookmark comes back to the same setup. The entry is written once per
   // turn of the event loop, after the handler that changed it: a history
-  // update costs Chromium a few milliseconds, which the picture should not
-  // wait for, and browsers limit how often a page may make one.
+  // update costs Chromium a few milliseconds, which so stay out of the
+  // handler that draws, and several changes in one turn make one update.
   let verweisOffen = null;
   function verweisZeigen(fragment) {
     if (verweisOffen === null) setTimeout(verweisSchreiben, 0);
@@ -615,6 +615,9 @@
     },
     get skala() {
       return geraeteskala();
+    },
+    get tabelle() {
+      return tabelle;
     },
     leinwand,
     meldungZeigen,
