@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
+  adresseAbwarten,
   boxLesen,
   hashInDerSeite,
   leinwandLesen,
@@ -112,6 +113,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
     const texte = pngTexte(datei.inhalt);
     assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
+    await adresseAbwarten(seite);
     assert.equal(texte.oberwelle, await seite.evaluate(() => location.hash), 'das PNG trägt nicht den Link');
     assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
     assert.deepEqual(fehler, []);
@@ -267,8 +269,8 @@ describe('Verweis', () => {
     for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'tippe -45,5', 'taste Tab', 'klick E_c',
       'tippe 2,2e-6', 'taste Enter', 'klick RG_Ua_Wahl_4', 'klick Binvertier', 'klick Button1', 'klick B_ua'])
       await zeileAusfuehren(seite, zeile, { boxenBeantworten: true });
-    const link = await seite.evaluate(() => location.href);
     const vorher = await zeileAusfuehren(seite, 'bild vorher');
+    const link = await seite.evaluate(() => location.href);
     const bytes = await leinwandLesen(seite);
     assert.match(vorher.verweis, /&EA1=60&EP1=-45%2C5&.*&UA=5&hell=1&ausgang=1&fg=1$/);
     assert.equal(await seite.evaluate(() => history.length), verlauf, 'der Link legt Verlaufseinträge an');

@@ -1,8 +1,9 @@
 // The page in the other engines students use: Firefox (puppeteer over
 // WebDriver BiDi) and WebKitGTK (its W3C WebDriver server under Xvfb). In
-// each, the desktop scenario against the reference, and the picture at three
-// sizes with the same bytes as the native rasteriser (and so as Chromium's)
-// at the page's scale. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ; MOTOREN
+// each, the desktop scenario against the reference; the picture at four sizes
+// with the same bytes as the native rasteriser (and so as Chromium's) at the
+// page's scale; and at 1024 x 740, ratios 1 and 2, the screen pixel for pixel
+// as the canvas. Needs OBERWELLE_SEITE and OBERWELLE_REFERENZ; MOTOREN
 // (e.g. "firefox,webkit") chooses the engines.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -14,6 +15,7 @@ import { bedienszenario } from './szenario.mjs';
 import {
   BREITE,
   HOEHE,
+  abweichendeBildschirmpixel,
   hashInDerSeite,
   leinwandLesen,
   pflichtUmgebung,
@@ -65,12 +67,8 @@ async function scharfPruefen(seite, verhaeltnis) {
   const foto = pngLesen(await seite.screenshot());
   assert.deepEqual([foto.breite, foto.hoehe], [BREITE * verhaeltnis, HOEHE * verhaeltnis], 'Bildschirmfoto');
   const bild = await leinwandLesen(seite);
-  let anders = 0;
-  for (let y = 0; y < 670 * verhaeltnis; y++)
-    for (let x = 230 * verhaeltnis; x < BREITE * verhaeltnis; x++) {
-      const p = (y * foto.breite + x) * 4;
-      if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(p, 3)) anders++;
-    }
+  assert.equal(bild.length, foto.pixel.length, 'Größe der Leinwand');
+  const anders = abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis);
   assert.equal(anders, 0, `Pixelverhältnis ${verhaeltnis}: ${anders} Bildschirmpixel weichen von der Leinwand ab`);
 }
 

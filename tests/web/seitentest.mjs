@@ -12,6 +12,7 @@ import { pathToFileURL } from 'node:url';
 import {
   BREITE,
   HOEHE,
+  abweichendeBildschirmpixel,
   boxLesen,
   browserStarten,
   hashInDerSeite,
@@ -263,20 +264,6 @@ describe('Bedienung wie auf dem Desktop', () => {
     assert.deepEqual(fehler, []);
   });
 });
-
-// The screen pixels that differ from the canvas's (`bildbreite` pixels wide)
-// within a rectangle of form pixels [links, oben, rechts, unten], the canvas
-// drawn at `skala` and shown from device pixel `versatz` of the screenshot.
-function abweichendeBildschirmpixel(bild, bildbreite, foto, [links, oben, rechts, unten], skala, [x0, y0] = [0, 0]) {
-  let anders = 0;
-  for (let y = Math.ceil(oben * skala); y < Math.floor(unten * skala); y++)
-    for (let x = Math.ceil(links * skala); x < Math.floor(rechts * skala); x++) {
-      const q = (y * bildbreite + x) * 4;
-      const p = ((y0 + y) * foto.breite + x0 + x) * 4;
-      if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(q, 3)) anders++;
-    }
-  return anders;
-}
 
 describe('Die Seite füllt ihren Platz', () => {
   // Viewport and device pixel ratio: a laptop, one with 125 % and one with

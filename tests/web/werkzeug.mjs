@@ -187,6 +187,26 @@ export async function boxLesen(seite) {
   });
 }
 
+// The page writes its address a turn of the event loop after a change; a
+// timer queued now runs after that one, so the address is then current.
+export async function adresseAbwarten(seite) {
+  await seite.evaluate(() => new Promise((weiter) => setTimeout(weiter, 0)));
+}
+
+// The screen pixels that differ from the canvas's (`bildbreite` pixels wide)
+// within a rectangle of form pixels [links, oben, rechts, unten], the canvas
+// drawn at `skala` and shown from device pixel `versatz` of the screenshot.
+export function abweichendeBildschirmpixel(bild, bildbreite, foto, [links, oben, rechts, unten], skala, [x0, y0] = [0, 0]) {
+  let anders = 0;
+  for (let y = Math.ceil(oben * skala); y < Math.floor(unten * skala); y++)
+    for (let x = Math.ceil(links * skala); x < Math.floor(rechts * skala); x++) {
+      const q = (y * bildbreite + x) * 4;
+      const p = ((y0 + y) * foto.breite + x0 + x) * 4;
+      if (foto.pixel.readUIntBE(p, 3) !== bild.readUIntBE(q, 3)) anders++;
+    }
+  return anders;
+}
+
 // The ways a box is answered, taken in turn.
 const ANTWORTEN = ['Enter', 'Space', 'Escape', 'OK'];
 let antworten = 0;
@@ -200,9 +220,7 @@ export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, 
   const befehl = blank < 0 ? zeile : zeile.slice(0, blank);
   const rest = blank < 0 ? '' : zeile.slice(blank + 1);
   if (befehl === 'bild') {
-    // The page writes its address a turn of the event loop after a change;
-    // a timer queued now runs after that one.
-    await seite.evaluate(() => new Promise((weiter) => setTimeout(weiter, 0)));
+    await adresseAbwarten(seite);
     const zustand = await seite.evaluate(zustandInDerSeite);
     const hash = await seite.evaluate(hashInDerSeite);
     const ergebnis = { name: rest, hash, ...zustand, boxen: boxen.splice(0) };
