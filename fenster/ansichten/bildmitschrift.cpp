@@ -9,21 +9,22 @@ void Bildmitschrift::einstellungen_uebertragen() {
   ziel_->Font = Font;
 }
 
-void Bildmitschrift::MoveTo(int x, int y) {
-  LeinwandAufzeichnung::MoveTo(x, y);
+void Bildmitschrift::lage_merken(int x, int y) {
   lage_bekannt_ = true;
   lage_x_ = x;
   lage_y_ = y;
   einstellungen_uebertragen();
+}
+
+void Bildmitschrift::MoveTo(int x, int y) {
+  LeinwandAufzeichnung::MoveTo(x, y);
+  lage_merken(x, y);
   ziel_->MoveTo(x, y);
 }
 
 void Bildmitschrift::LineTo(int x, int y) {
   LeinwandAufzeichnung::LineTo(x, y);
-  lage_bekannt_ = true;
-  lage_x_ = x;
-  lage_y_ = y;
-  einstellungen_uebertragen();
+  lage_merken(x, y);
   ziel_->LineTo(x, y);
 }
 

@@ -40,6 +40,8 @@ class Bildmitschrift : public LeinwandAufzeichnung {
 
  private:
   void einstellungen_uebertragen();
+  // The current position after a move or a line, with the settings handed on.
+  void lage_merken(int x, int y);
 
   Leinwand* ziel_;
   std::size_t abschnitt_anfang_ = 0;

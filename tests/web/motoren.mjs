@@ -21,6 +21,7 @@ import {
   pflichtUmgebung,
   pngLesen,
   referenzLaufen,
+  seiteOeffnen,
   serverStarten,
 } from './werkzeug.mjs';
 
@@ -81,12 +82,8 @@ async function firefoxStarten() {
     headless: true,
   });
   return {
-    async oeffnen(breite, hoehe, verhaeltnis) {
-      const seite = await browser.newPage();
-      await seite.setViewport({ width: breite, height: hoehe, deviceScaleFactor: verhaeltnis });
-      await seite.goto(adresse, { waitUntil: 'load' });
-      await seite.evaluate(() => window.oberwelle.bereit);
-      return seite;
+    async oeffnen(breite, hoehe, pixelverhaeltnis) {
+      return (await seiteOeffnen(browser, adresse, { breite, hoehe, pixelverhaeltnis })).seite;
     },
     schliessen: () => browser.close(),
   };

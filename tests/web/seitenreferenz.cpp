@@ -34,6 +34,7 @@
 #include "analyse/zustand.h"
 #include "attrappe.h"
 #include "fenster/ansichten/bildmitschrift.h"
+#include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/zugangsnamen.h"
 #include "fenster/raster/rasterleinwand.h"
@@ -180,10 +181,7 @@ class Lauf {
     const double s = std::strtod(wert.c_str(), &ende);
     if (wert.empty() || *ende != '\0' || !(s >= kleinste_skala && s <= groesste_skala))
       return false;
-    auto neu = std::make_unique<Rasterleinwand>(1024, 740, s);
-    wiedergeben(mitschrift_.befehle, *neu);
-    mitschrift_.ziel_setzen(*neu);
-    leinwand_ = std::move(neu);
+    leinwand_ = neu_zeichnen(mitschrift_, fenstergroesse.breite, fenstergroesse.hoehe, s);
     return true;
   }
 
