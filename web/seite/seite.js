@@ -308,13 +308,16 @@
     verweisOffen = fragment;
   }
 
+  // The page's address without its fragment.
+  function adresseOhneVerweis() {
+    return location.href.split('#')[0];
+  }
+
   function verweisSchreiben() {
     const fragment = verweisOffen;
     verweisOffen = null;
-    if (fragment === null) return;
-    const ohne = location.href.split('#')[0];
     try {
-      history.replaceState(history.state, '', fragment ? ohne + fragment : ohne);
+      history.replaceState(history.state, '', adresseOhneVerweis() + fragment);
     } catch {
       // A browser that keeps a page opened as a file from changing its address.
     }
@@ -335,7 +338,7 @@
   // "Neu starten" starts from the start values, not from the last link: the
   // address without a fragment loads the page anew in the same history entry.
   function neuStarten() {
-    location.replace(location.href.split('#')[0]);
+    location.replace(adresseOhneVerweis());
   }
 
   // --- what the user does ----------------------------------------------------
