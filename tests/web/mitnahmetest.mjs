@@ -246,6 +246,41 @@ describe('Installieren und offline', () => {
   });
 });
 
+describe('Der Service Worker antwortet nur für das Programm', () => {
+  // A worksheet a teacher places beside the page, and a file that is missing:
+  // both come from the server as they are, not the program from the cache.
+  test('Ein Arbeitsblatt daneben und eine fehlende Datei aus dem Netz, die Seite selbst aus dem Cache', async () => {
+    const name = `arbeitsblatt-${process.pid}-${Date.now()}.html`;
+    const datei = path.join(umgebung.ordner, name);
+    const inhalt = '<!DOCTYPE html><html lang="de"><title>Arbeitsblatt</title><p>Aufgabe 1</p></html>';
+    await fs.writeFile(datei, inhalt);
+    try {
+      const { seite, fehler } = await oeffnen();
+      await seite.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      });
+      for (const [pfad, status] of [[name, 200], ['fehlt.html', 404], ['fehlt/index.html', 404]]) {
+        const antwort = await seite.goto(umgebung.adresse + pfad, { waitUntil: 'load' });
+        assert.equal(antwort.status(), status, pfad);
+        assert.equal(antwort.fromServiceWorker(), false, `${pfad} kam vom Service Worker`);
+        if (status === 200) assert.equal(await antwort.text(), inhalt, pfad);
+      }
+      for (const pfad of ['', 'index.html', '?klasse=9b#EA1=60']) {
+        const antwort = await seite.goto(umgebung.adresse + pfad, { waitUntil: 'load' });
+        assert.equal(antwort.fromServiceWorker(), true, `${pfad || 'der Ordner'} kam nicht vom Service Worker`);
+        await seite.evaluate(() => window.oberwelle.bereit);
+      }
+      // The 404 pages log their own load failures; the program logs nothing.
+      assert.deepEqual(fehler.filter((f) => f.startsWith('Seitenfehler')), []);
+      await seite.close();
+    } finally {
+      await fs.rm(datei, { force: true });
+    }
+  });
+});
+
 describe('Verweis', () => {
   // A page opened at the address; the box the start-up showed is read and
   // answered. No script of the page may open a dialog of the browser.

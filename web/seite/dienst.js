@@ -38,11 +38,24 @@ self.addEventListener('activate', (ereignis) => {
   );
 });
 
+// The worker stands in the page's folder and answers only for the program:
+// its own files, and the folder's address or index.html, with any query or
+// link, which are the page. Everything else in the folder (a worksheet placed
+// beside it, a file that is missing) goes to the network untouched.
+const ORDNER = new URL('./', self.location.href).href;
+const SEITE = new Set([ORDNER, new URL('index.html', ORDNER).href]);
+const EIGENE = new Set(DATEIEN.map((d) => new URL(d, ORDNER).href));
+
 self.addEventListener('fetch', (ereignis) => {
   const anfrage = ereignis.request;
   if (anfrage.method !== 'GET') return;
-  // Every address of the page itself (with a query or a link) is index.html.
-  const schluessel = anfrage.mode === 'navigate' ? './' : anfrage;
+  const adresse = new URL(anfrage.url);
+  adresse.search = '';
+  adresse.hash = '';
+  let schluessel;
+  if (SEITE.has(adresse.href)) schluessel = './';
+  else if (EIGENE.has(adresse.href)) schluessel = adresse.href;
+  else return;
   ereignis.respondWith(
     caches.open(CACHE).then((cache) =>
       cache.match(schluessel, { ignoreSearch: true }).then((treffer) => treffer || fetch(anfrage)),
