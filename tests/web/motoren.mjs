@@ -11,6 +11,7 @@ import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { tippenNachKlick } from './bedienproben.mjs';
 import { bedienszenario } from './szenario.mjs';
 import {
   BREITE,
@@ -238,6 +239,12 @@ for (const name of MOTOREN) {
     test('Szenario wie auf dem Desktop, der erste Klick auf den Knopf nach dem Tippen zählt', async () => {
       const seite = await motor.oeffnen(BREITE, HOEHE, 1);
       await bedienszenario(seite);
+      await seite.close?.();
+    });
+
+    test('Klick ins Feld mit dem Fokus und in ein anderes: der ganze Text markiert, Tippen ersetzt ihn', async () => {
+      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      await tippenNachKlick(seite);
       await seite.close?.();
     });
 

@@ -27,6 +27,7 @@ import {
   zeileAusfuehren,
   zugangstexteDesDesktops,
 } from './werkzeug.mjs';
+import { tippenNachKlick } from './bedienproben.mjs';
 import { bedienszenario, steuerelementeVergleichen } from './szenario.mjs';
 
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
@@ -194,6 +195,13 @@ describe('Bedienung wie auf dem Desktop', () => {
   test('Szenario: Eingaben, abgelehnter Text, alle Knöpfe, Ausgangswahl, Invertieren, Beenden', async () => {
     const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
     await bedienszenario(seite);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Klick ins Feld mit dem Fokus und in ein anderes: der ganze Text markiert, Tippen ersetzt ihn', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    await tippenNachKlick(seite);
     assert.deepEqual(fehler, []);
     await seite.close();
   });

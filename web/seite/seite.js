@@ -404,6 +404,15 @@
     }
   }
 
+  // WebKit leaves the caret where a press into a selection was, on the
+  // release after the click's handlers ran (it waits for the release in case
+  // the press drags the selection), and so undoes the core's selection of the
+  // whole text. The release of a press that reached a field keeps its default
+  // away; the click then ends with what the core chose, as in every engine.
+  function mausLosgelassen(ereignis) {
+    if (istFeld(ereignis.target) && zugelassenerDruck === ereignis.target) ereignis.preventDefault();
+  }
+
   function itemGeaendert(ereignis) {
     const ziel = ereignis.target;
     if (ziel.type === 'radio' && ziel.checked) kern._ow_item_gewaehlt(Number(ziel.dataset.index));
@@ -548,6 +557,7 @@
   function verbinden() {
     fenster.addEventListener('keydown', tasteGedrueckt);
     fenster.addEventListener('mousedown', mausGedrueckt, true);
+    fenster.addEventListener('mouseup', mausLosgelassen);
     fenster.addEventListener('click', geklickt);
     fenster.addEventListener('change', itemGeaendert);
     fenster.addEventListener('focusout', fokusVerlassen);
