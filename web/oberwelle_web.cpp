@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,8 +16,9 @@
 #include "analyse/zustand.h"
 #include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/formular.h"
+#include "fenster/formular/menueort.h"
 #include "fenster/mitnahme/png.h"
-#include "fenster/mitnahme/werte_csv.h"
+#include "fenster/mitnahme/verweis.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "web/elementnummer.h"
@@ -61,8 +61,7 @@ struct Programm {
 
 std::unique_ptr<Programm> programm;
 
-// The last file made for the page to take away (ow_png, ow_csv), or the text
-// of the fault that kept it from being made.
+// The last file made for the page to take away (ow_png, ow_csv).
 std::vector<std::uint8_t> ausgabe;
 
 // Events before ow_starten or for a number that names no such control are
@@ -183,19 +182,44 @@ EMSCRIPTEN_KEEPALIVE int ow_png() {
   return 1;
 }
 
-// The values of the setup as the CSV table: 1 when made, 0 when the analysis
-// faulted and ow_ausgabe holds the text of the fault box.
+// The values of the setup as the CSV table, computed by the form as one step:
+// 1 when made, 0 when not, the form then having shown a fault in its box.
 EMSCRIPTEN_KEEPALIVE int ow_csv() {
-  if (!programm) return 0;
-  try {
-    const std::string csv = werte_csv(programm->zustand);
-    ausgabe.assign(csv.begin(), csv.end());
-    return 1;
-  } catch (const std::exception& fehler) {
-    const std::string text = std::string(fehler.what()) + ".";
-    ausgabe.assign(text.begin(), text.end());
-    return 0;
-  }
+  Formular* f = formular();
+  if (f == nullptr) return 0;
+  const std::optional<std::string> csv = f->werte();
+  if (!csv) return 0;
+  ausgabe.assign(csv->begin(), csv->end());
+  return 1;
+}
+
+// The context menu as JSON (mitnahme_json) for what the page reports: 1 or 0
+// for a secure context, a clipboard for pictures and one for text.
+EMSCRIPTEN_KEEPALIVE const char* ow_mitnahme(int sicher, int bild, int text) {
+  static std::string json;
+  json = mitnahme_json({.sicherer_kontext = sicher != 0,
+                        .bild_zwischenablage = bild != 0,
+                        .text_zwischenablage = text != 0});
+  return json.c_str();
+}
+
+// Whether the context menu opens (mitnahmemenue_oeffnet): asked from the
+// keyboard (1) or with the pointer (0), on the control of the number, or on
+// none of them for -1.
+EMSCRIPTEN_KEEPALIVE int ow_menue_oeffnet(int tastatur, int nummer) {
+  return mitnahmemenue_oeffnet(tastatur != 0 ? Menueanlass::tastatur : Menueanlass::zeiger,
+                               element_aus_nummer(nummer))
+             ? 1
+             : 0;
+}
+
+// The link to copy: the page's address without its fragment, and the link of
+// the setup after it. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ow_verweis_adresse(const char* basis) {
+  static std::string adresse;
+  if (!programm || basis == nullptr) return "";
+  adresse = verweis_adresse(basis, programm->formular.verweis());
+  return adresse.c_str();
 }
 
 // The bytes that ow_png or ow_csv left, valid until the next call of either.

@@ -136,22 +136,6 @@ std::string pfeiltasten_json() {
   return j.fertig();
 }
 
-// The context menu's entries in their order, by the page's names, and the
-// file names offered when saving.
-std::string mitnahme_json() {
-  Json eintraege = Json::liste();
-  for (const Mitnahmeeintrag& e : mitnahmeeintraege())
-    eintraege.element(Json::objekt()
-                          .feld("kennung", json_zitat(e.kennung))
-                          .feld("text", json_zitat(e.text))
-                          .fertig());
-  return Json::objekt()
-      .feld("eintraege", eintraege.fertig())
-      .feld("bilddatei", json_zitat(bilddatei_name))
-      .feld("wertedatei", json_zitat(wertedatei_name))
-      .fertig();
-}
-
 std::string farbe_json(Farbe f) {
   return Json::liste().element(zahl(f.r)).element(zahl(f.g)).element(zahl(f.b)).fertig();
 }
@@ -203,6 +187,25 @@ std::string steuertabelle_json() {
       .feld("feld_hoechstlaenge", zahl(static_cast<int>(feld_hoechstlaenge)))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
       .feld("flaechenfarbe", farbe_json(flaechenfarbe))
-      .feld("mitnahme", mitnahme_json())
+      .fertig();
+}
+
+std::string mitnahme_json(const Mitnahmelage& lage) {
+  static constexpr std::array<std::string_view, 3> ausfuehrungen{"wie_benannt", "bild_speichern",
+                                                                 "verweis_zeigen"};
+  Json eintraege = Json::liste();
+  for (const Menuepunkt& p : mitnahmemenue(Mitnahmeort::seite, lage))
+    eintraege.element(Json::objekt()
+                          .feld("kennung", json_zitat(p.eintrag->kennung))
+                          .feld("text", json_zitat(p.eintrag->text))
+                          .feld("ausfuehrung", json_zitat(ausfuehrungen.at(
+                                                   static_cast<std::size_t>(p.ausfuehrung))))
+                          .feld("hinweis", json_zitat(p.hinweis))
+                          .fertig());
+  return Json::objekt()
+      .feld("eintraege", eintraege.fertig())
+      .feld("hinweis", json_zitat(seitenhinweis(lage)))
+      .feld("bilddatei", json_zitat(bilddatei_name))
+      .feld("wertedatei", json_zitat(wertedatei_name))
       .fertig();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "fenster/mitnahme/mitnahmeeintraege.h"
+
 // The control table as JSON for the page, which lays out its controls from
 // it: per control its name, kind, container, box, text at creation,
 // effective font (inherited from the containers where the row names none),
@@ -13,6 +15,14 @@
 // of the arrow keys, the most characters a field holds, the window's font and
 // the face colour of the panels.
 std::string steuertabelle_json();
+
+// The context menu as the page shows it where it stands, from what the page
+// reports of itself: its entries in order, each by the page's name with its
+// text, the way it is carried out ("wie_benannt", "bild_speichern",
+// "verweis_zeigen") and the German reason when that is not as named; the
+// page's own note on what it lacks (empty when nothing); the file names
+// offered when saving.
+std::string mitnahme_json(const Mitnahmelage& lage);
 
 // A JSON string of the text: quotes, backslashes and control characters
 // escaped, every other byte (UTF-8 included) as it is.

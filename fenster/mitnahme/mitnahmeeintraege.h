@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 // The context menu on the drawing area, the same in the window and on the
 // page: what a user can take away, in the menu's order, with its text and
@@ -23,3 +25,42 @@ std::span<const Mitnahmeeintrag> mitnahmeeintraege();
 // The file names offered for the picture and for the values.
 inline constexpr const char* bilddatei_name = "oberwelle.png";
 inline constexpr const char* wertedatei_name = "oberwelle.csv";
+
+// Where the menu is shown, and what the front-end there may do, as it reports
+// it. A browser grants the clipboard, the offline worker and installing only
+// in a secure context (https, or a page from localhost); a browser may also
+// lack the clipboard for pictures. The window may do everything.
+enum class Mitnahmeort { fenster, seite };
+
+struct Mitnahmelage {
+  bool sicherer_kontext = true;
+  bool bild_zwischenablage = true;
+  bool text_zwischenablage = true;
+};
+
+// How an entry is carried out where it stands.
+enum class Ausfuehrung {
+  // As its text says.
+  wie_benannt,
+  // The picture is saved as a file, since it cannot go to the clipboard.
+  bild_speichern,
+  // The link is shown selected in a box, for the user to copy it, since it
+  // cannot go to the clipboard.
+  verweis_zeigen,
+};
+
+struct Menuepunkt {
+  const Mitnahmeeintrag* eintrag;
+  Ausfuehrung ausfuehrung;
+  // Why the entry does something else than its text says, in German, shown
+  // with the entry; empty when it does as named.
+  std::string hinweis;
+};
+
+// The entries the menu shows at the place, in order, each with the way it is
+// carried out there.
+std::vector<Menuepunkt> mitnahmemenue(Mitnahmeort ort, const Mitnahmelage& lage);
+
+// What the page says of the features it lacks outside a secure context (using
+// it offline, installing it); empty in a secure context.
+std::string seitenhinweis(const Mitnahmelage& lage);

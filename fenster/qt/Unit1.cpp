@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "fenster/formular/aufschriften.h"
+#include "fenster/formular/menueort.h"
 #include "fenster/qt/beschriftung.h"
 #include "fenster/qt/eingabefeld.h"
 #include "fenster/qt/fensterrahmen.h"
@@ -244,21 +245,24 @@ bool TForm1::steuertaste(QObject* objekt, const QKeyEvent& taste) {
 // ---------------------------------------------------------------------------
 // The context menu of the drawing area
 
-// A right click on the picture opens it; one on a control does not, and a
-// field shows its own edit menu. From the keyboard see mitnahmetaste.
+// A right click opens it where mitnahmemenue_oeffnet allows: on the picture,
+// not on a control. From the keyboard see mitnahmetaste.
 void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
-  if (ereignis->reason() != QContextMenuEvent::Mouse || bedienelement_unter(ereignis->pos()))
+  if (ereignis->reason() != QContextMenuEvent::Mouse ||
+      !mitnahmemenue_oeffnet(Menueanlass::zeiger, bedienelement_unter(ereignis->pos())))
     return;
   mitnahme_->oeffnen(ereignis->globalPos());
 }
 
 // The menu key and Shift+F10 open the menu beside a focused button or item of
-// the output choice; in a field they keep their meaning for the field.
+// the output choice (mitnahmemenue_oeffnet); in a field they keep their
+// meaning for the field.
 bool TForm1::mitnahmetaste(QObject* objekt, const QKeyEvent& taste) {
   const bool menuetaste = taste.key() == Qt::Key_Menu ||
                           (taste.key() == Qt::Key_F10 && taste.modifiers() == Qt::ShiftModifier);
   auto* element = qobject_cast<QWidget*>(objekt);
-  if (!menuetaste || element == nullptr || qobject_cast<Eingabefeld*>(objekt) != nullptr)
+  if (!menuetaste || element == nullptr ||
+      !mitnahmemenue_oeffnet(Menueanlass::tastatur, s_.bedienelement(element)))
     return false;
   mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())));
   return true;

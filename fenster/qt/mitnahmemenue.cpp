@@ -47,10 +47,11 @@ Handlung handlung(Mitnahme aktion) {
 
 Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild)
     : QObject(fenster), fenster_(fenster), formular_(formular), bild_(std::move(bild)) {
-  for (const Mitnahmeeintrag& e : mitnahmeeintraege()) {
-    const Handlung aktion = handlung(e.aktion);
-    if (e.nur_seite || aktion == nullptr) continue;
-    auto* eintrag = new QAction(QString::fromUtf8(e.text), this);
+  // The window may use the clipboard: every entry does as its text says.
+  for (const Menuepunkt& punkt : mitnahmemenue(Mitnahmeort::fenster, Mitnahmelage{})) {
+    const Handlung aktion = handlung(punkt.eintrag->aktion);
+    if (aktion == nullptr) continue;
+    auto* eintrag = new QAction(QString::fromUtf8(punkt.eintrag->text), this);
     connect(eintrag, &QAction::triggered, this, [this, aktion] { (this->*aktion)(); });
     eintraege_.append(eintrag);
   }

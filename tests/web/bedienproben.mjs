@@ -2,7 +2,7 @@
 // szenario.mjs: `seite` is puppeteer's page or anything with the same few
 // methods (motoren.mjs drives WebKit so over WebDriver).
 import assert from 'node:assert/strict';
-import { referenzLaufen, zeileAusfuehren, zustandInDerSeite } from './werkzeug.mjs';
+import { mitte, referenzLaufen, zeileAusfuehren, zustandInDerSeite } from './werkzeug.mjs';
 
 // Whether the focused field holds its whole text selected.
 const ganzMarkiert = () => {
@@ -31,4 +31,57 @@ export async function tippenNachKlick(seite) {
   assert.deepEqual(ist.felder, soll.felder, 'die Felder weichen vom Desktop ab');
   // The typed numbers, not digits inserted into the old texts.
   assert.deepEqual([ist.felder[0], ist.felder[1], ist.felder[4]].map(Number), [25, 70, 30]);
+}
+
+// Where the context menu opens, the same as on the desktop: a right click on
+// the drawing area opens it, one on a button or an item does not (and no
+// other menu either); with `tastatur` Shift+F10 on a focused button opens
+// it. With `felder` also a right click and Shift+F10 in a field: the
+// browser's own menu stays.
+export async function menueOrte(seite, { felder = true, tastatur = true } = {}) {
+  await seite.evaluate(() => {
+    window.menueVerhindert = null;
+    window.addEventListener('contextmenu', (ereignis) => {
+      window.menueVerhindert = ereignis.defaultPrevented;
+    });
+  });
+  const lage = () => seite.evaluate(() => ({
+    offen: !document.getElementById('kontextmenue').hidden,
+    verhindert: window.menueVerhindert,
+    fokus: document.activeElement.id,
+  }));
+  const rechtsklick = async (name, dx = 0) => {
+    const [x, y] = await mitte(seite, name);
+    await seite.mouse.click(x + dx, y, { button: 'right' });
+  };
+  const umschaltF10 = async () => {
+    await seite.keyboard.down('Shift');
+    await seite.keyboard.press('F10');
+    await seite.keyboard.up('Shift');
+  };
+
+  await rechtsklick('bild', 200);
+  assert.equal((await lage()).offen, true, 'Rechtsklick auf die Zeichenfläche öffnet das Menü nicht');
+  await seite.keyboard.press('Escape');
+  assert.equal((await lage()).offen, false);
+
+  for (const name of ['Button1', 'RG_Ua_Wahl_2', ...(felder ? ['EA1'] : [])]) {
+    await rechtsklick(name);
+    const { offen, verhindert } = await lage();
+    assert.equal(offen, false, `Rechtsklick auf ${name} öffnet das Menü`);
+    // A field keeps the browser's menu; elsewhere none opens.
+    assert.equal(verhindert, !name.startsWith('E'), `Rechtsklick auf ${name}: Menü des Browsers`);
+  }
+
+  if (!tastatur) return;
+  await zeileAusfuehren(seite, 'klick Binvertier');
+  await umschaltF10();
+  assert.equal((await lage()).offen, true, 'Umschalt+F10 auf dem Knopf öffnet das Menü nicht');
+  await seite.keyboard.press('Escape');
+  assert.deepEqual(await lage(), { offen: false, verhindert: true, fokus: 'Binvertier' });
+  if (felder) {
+    await zeileAusfuehren(seite, 'klick EA1');
+    await umschaltF10();
+    assert.deepEqual(await lage(), { offen: false, verhindert: false, fokus: 'EA1' });
+  }
 }

@@ -7,9 +7,11 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { menueOrte } from './bedienproben.mjs';
 import {
   adresseAbwarten,
   boxLesen,
+  browserStarten,
   hashInDerSeite,
   leinwandLesen,
   mitte,
@@ -98,6 +100,13 @@ describe('Kontextmenü der Zeichenfläche', () => {
 
     assert.equal(await seite.evaluate(hashInDerSeite), hell);
     assert.equal(await seite.evaluate(() => window.oberwelle.boxenGezeigt), 0);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Wo es öffnet: Rechtsklick auf der Zeichenfläche, Umschalt+F10 auf einem Knopf; nicht per Rechtsklick auf Knopf oder Item, nie im Feld', async () => {
+    const { seite, fehler } = await oeffnen();
+    await menueOrte(seite);
     assert.deepEqual(fehler, []);
     await seite.close();
   });
@@ -241,6 +250,89 @@ describe('Installieren und offline', () => {
     assert.equal(online.hash, desktop.hash);
     assert.equal(await seite.evaluate(() => navigator.onLine), false);
     await seite.setOfflineMode(false);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+});
+
+// A school server over plain http by its name: no secure context, so no
+// clipboard, no worker, no installing. Chromium maps the name to the local
+// server.
+describe('Über http von einem Schulserver', () => {
+  const HOST = 'schulserver.example';
+  let chromium;
+  let adresse;
+  before(async () => {
+    chromium = await browserStarten([`--host-resolver-rules=MAP ${HOST} 127.0.0.1`]);
+    adresse = umgebung.adresse.replace('127.0.0.1', HOST);
+  });
+  after(async () => chromium?.schliessen());
+
+  test('Die Seite sagt, was fehlt und warum; "Link kopieren" zeigt den Link markiert, "Bild kopieren" speichert das Bild', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    assert.deepEqual(await seite.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator,
+      document.querySelector('link[rel=manifest]') !== null]), [false, false, false]);
+    await zeileAusfuehren(seite, 'klick EA1');
+    await zeileAusfuehren(seite, 'tippe 60');
+    await zeileAusfuehren(seite, 'taste Tab');
+
+    const [x, y] = await mitte(seite, 'bild');
+    await seite.mouse.click(x + 200, y, { button: 'right' });
+    const offen = await seite.evaluate(() => {
+      const hinweis = document.getElementById('mitnahmehinweis');
+      const m = document.getElementById('kontextmenue').getBoundingClientRect();
+      const h = hinweis.getBoundingClientRect();
+      return {
+        eintraege: [...document.querySelectorAll('#kontextmenue [role=menuitem]')]
+          .map((e) => [e.getAttribute('aria-label') ?? e.textContent, e.querySelector('.grund')?.textContent ?? '']),
+        hinweis: hinweis.hidden ? null : hinweis.textContent,
+        darunter: Math.abs(h.top - m.bottom) < 1 && Math.abs(h.left - m.left) < 1,
+      };
+    });
+    const zwischenablage = 'Die Zwischenablage gibt der Browser nur Seiten über https oder von localhost frei';
+    assert.deepEqual(offen, {
+      eintraege: [
+        ['Bild speichern (PNG)', ''],
+        ['Bild kopieren', `${zwischenablage}: das Bild wird gespeichert.`],
+        ['Werte speichern (CSV)', ''],
+        ['Link kopieren', `${zwischenablage}: der Link wird markiert gezeigt, Strg+C kopiert ihn.`],
+        ['Drucken', ''],
+      ],
+      hinweis: 'Diese Seite kommt über http: offline nutzen und installieren lässt sie sich nur über https oder von localhost.',
+      darunter: true,
+    });
+    const menueknoten = await seite.accessibility.snapshot({ root: await seite.$('#kontextmenue'), interestingOnly: false });
+    assert.equal(menueknoten.description, offen.hinweis);
+    await seite.screenshot({ path: path.join(os.tmpdir(), 'oberwelle-http-menue.png') });
+    await seite.keyboard.press('Escape');
+
+    // "Link kopieren": the link in a box, selected, the focus in it; Enter
+    // closes it and the focus is back where it was.
+    await adresseAbwarten(seite);
+    const fokus = await seite.evaluate(() => document.activeElement.id);
+    await menuepunkt(seite, 'Link kopieren');
+    const box = await seite.evaluate(() => {
+      const feld = document.getElementById('verweisbox-link');
+      return {
+        offen: document.getElementById('verweisbox')?.open ?? false,
+        link: feld.value,
+        markiert: feld.selectionStart === 0 && feld.selectionEnd === feld.value.length,
+        fokus: document.activeElement === feld,
+        grund: document.getElementById('verweisbox-grund').textContent,
+      };
+    });
+    assert.deepEqual(box, { offen: true, link: await seite.evaluate(() => location.href), markiert: true, fokus: true,
+      grund: `${zwischenablage}: der Link wird markiert gezeigt, Strg+C kopiert ihn.` });
+    assert.match(box.link, /^http:\/\/schulserver\.example:\d+\/#.*EA1=60/);
+    await seite.screenshot({ path: path.join(os.tmpdir(), 'oberwelle-http-link.png') });
+    await seite.keyboard.press('Enter');
+    assert.deepEqual(await seite.evaluate(() => [document.getElementById('verweisbox'), document.activeElement.id]),
+      [null, fokus]);
+
+    // "Bild kopieren": the picture saved, the same file as "Bild speichern".
+    const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild kopieren'));
+    assert.equal(datei.name, 'oberwelle.png');
+    assert.ok(pngLesen(datei.inhalt).pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
     assert.deepEqual(fehler, []);
     await seite.close();
   });

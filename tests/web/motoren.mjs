@@ -11,7 +11,7 @@ import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { tippenNachKlick } from './bedienproben.mjs';
+import { menueOrte, tippenNachKlick } from './bedienproben.mjs';
 import { bedienszenario } from './szenario.mjs';
 import {
   BREITE,
@@ -144,7 +144,7 @@ async function webkitSitzung(gdkSkala) {
   const zeiger = (aktionen) =>
     anfrage('POST', s('/actions'), { actions: [{ type: 'pointer', id: 'maus', parameters: { pointerType: 'mouse' }, actions: aktionen }] });
   const tasten = (aktionen) => anfrage('POST', s('/actions'), { actions: [{ type: 'key', id: 'tastatur', actions: aktionen }] });
-  const TASTEN = { Tab: '\uE004', Enter: '\uE007', Space: ' ', Escape: '\uE00C', Shift: '\uE008',
+  const TASTEN = { Tab: '\uE004', Enter: '\uE007', Space: ' ', Escape: '\uE00C', Shift: '\uE008', F10: '\uE03A',
     ArrowUp: '\uE013', ArrowDown: '\uE015', ArrowLeft: '\uE012', ArrowRight: '\uE014' };
   // The part of puppeteer's page that the scenario uses.
   const seite = {
@@ -154,12 +154,14 @@ async function webkitSitzung(gdkSkala) {
     screenshot: async () => Buffer.from(await anfrage('GET', s('/screenshot')), 'base64'),
     click: (wahl) => ausfuehren('(w) => document.querySelector(w).click()', [wahl]),
     mouse: {
-      click: (x, y) =>
-        zeiger([
+      click: (x, y, { button = 'left' } = {}) => {
+        const taste = { left: 0, right: 2 }[button];
+        return zeiger([
           { type: 'pointerMove', x, y, origin: 'viewport' },
-          { type: 'pointerDown', button: 0 },
-          { type: 'pointerUp', button: 0 },
-        ]),
+          { type: 'pointerDown', button: taste },
+          { type: 'pointerUp', button: taste },
+        ]);
+      },
     },
     keyboard: {
       type: (text) => tasten([...text].flatMap((z) => [{ type: 'keyDown', value: z }, { type: 'keyUp', value: z }])),
@@ -245,6 +247,16 @@ for (const name of MOTOREN) {
     test('Klick ins Feld mit dem Fokus und in ein anderes: der ganze Text markiert, Tippen ersetzt ihn', async () => {
       const seite = await motor.oeffnen(BREITE, HOEHE, 1);
       await tippenNachKlick(seite);
+      await seite.close?.();
+    });
+
+    // The drivers' keys pass by the toolkits' key bindings, where Shift+F10
+    // becomes the menu, so the keyboard is checked in Chromium only; and a
+    // field's own menu in WebKitGTK is a native popup that would hold the
+    // pointer and the keys for itself.
+    test('Kontextmenü per Rechtsklick auf der Zeichenfläche, nicht auf einem Knopf oder Item', async () => {
+      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      await menueOrte(seite, { felder: name !== 'webkit', tastatur: false });
       await seite.close?.();
     });
 

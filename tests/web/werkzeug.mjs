@@ -54,7 +54,9 @@ export async function serverStarten(ordner) {
 
 // --- the browser ----------------------------------------------------------------
 
-export async function browserStarten() {
+// `zusatz`: further command-line arguments, e.g. a host name mapped to the
+// local server, under which the page is no secure context.
+export async function browserStarten(zusatz = []) {
   const datenordner = await fs.mkdtemp(path.join(os.tmpdir(), 'oberwelle-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -69,6 +71,7 @@ export async function browserStarten() {
       '--disable-component-update',
       '--disable-sync',
       `--user-data-dir=${datenordner}`,
+      ...zusatz,
     ],
     defaultViewport: null,
   });

@@ -1,18 +1,27 @@
 // What a user takes away from the page: a context menu on the drawing area
 // with the picture as a PNG (to save or to copy), the values as a CSV table,
-// the link and the printout. The files are made by the core (ow_png, ow_csv);
-// the page only offers them. Fields keep the browser's own menu, so the menu
-// changes no key that a field or the form uses.
+// the link and the printout. The files, the link, the entries and where the
+// menu opens come from the core (ow_png, ow_csv, ow_verweis_adresse,
+// ow_mitnahme, ow_menue_oeffnet); the page reports what the browser grants
+// and offers what the core gives. Fields keep the browser's own menu, so the
+// menu changes no key that a field or the form uses.
 'use strict';
 
 (function () {
 
   const fenster = document.getElementById('fenster');
   const menue = document.getElementById('kontextmenue');
-  // The entries and the file names come from the core's table once it is
-  // loaded; until then the menu has none and does not open.
+  // The entries and the file names come from the core once it is loaded;
+  // until then the menu has none and does not open.
   let eintraege = [];
+  // What each entry does where the page stands.
+  let aktionen = new Map();
   let dateien = null;
+  // The core's note on what the page lacks, shown below the open menu.
+  let hinweis = null;
+  // A menu key or Shift+F10 is down: the contextmenu event that follows comes
+  // from the keyboard.
+  let menuetaste = false;
   const druckwerte = document.getElementById('druckwerte');
   // The element that held the focus before the menu took it.
   let vorherFokus = null;
@@ -43,12 +52,59 @@
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
   }
 
+  // The form computes the values; a fault it shows in its own box.
   function csvSpeichern() {
-    if (!kern()._ow_csv()) {
-      window.oberwelle.meldungZeigen(new TextDecoder().decode(ausgabeLesen()));
-      return;
-    }
-    herunterladen(new Blob([ausgabeLesen()], { type: 'text/csv;charset=utf-8' }), dateien.wertedatei);
+    if (kern()._ow_csv())
+      herunterladen(new Blob([ausgabeLesen()], { type: 'text/csv;charset=utf-8' }), dateien.wertedatei);
+  }
+
+  function verweisAdresse() {
+    const k = kern();
+    const basis = location.href.split('#')[0];
+    const laenge = k.lengthBytesUTF8(basis) + 1;
+    const zeiger = k._malloc(laenge);
+    k.stringToUTF8(basis, zeiger, laenge);
+    const adresse = k.UTF8ToString(k._ow_verweis_adresse(zeiger));
+    k._free(zeiger);
+    return adresse;
+  }
+
+  // Where the clipboard is closed to the page: the link in a box, selected,
+  // so that Ctrl+C copies it, with the core's reason.
+  function verweisZeigen(grund) {
+    const vorher = document.activeElement;
+    const dialog = document.createElement('dialog');
+    dialog.id = 'verweisbox';
+    dialog.setAttribute('aria-labelledby', 'verweisbox-titel');
+    dialog.setAttribute('aria-describedby', 'verweisbox-grund');
+    const titel = document.createElement('div');
+    titel.id = 'verweisbox-titel';
+    titel.textContent = 'Link kopieren';
+    const text = document.createElement('p');
+    text.id = 'verweisbox-grund';
+    text.textContent = grund;
+    const feld = document.createElement('input');
+    feld.id = 'verweisbox-link';
+    feld.readOnly = true;
+    feld.value = verweisAdresse();
+    feld.setAttribute('aria-labelledby', 'verweisbox-titel');
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    dialog.append(titel, text, feld, ok);
+    document.body.appendChild(dialog);
+    const zu = () => dialog.close();
+    ok.addEventListener('click', zu);
+    feld.addEventListener('keydown', (ereignis) => {
+      if (ereignis.key === 'Enter') zu();
+    });
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+    });
+    dialog.showModal();
+    feld.focus();
+    feld.select();
   }
 
   // The parameters below the printed picture: each field's name and text, and
@@ -68,35 +124,67 @@
     if (item) zeile('Ausgang', item.parentElement.textContent.trim());
   }
 
-  const kopierenMoeglich = () =>
-    window.isSecureContext && typeof ClipboardItem === 'function' && !!navigator.clipboard?.write;
-  const textKopierenMoeglich = () => window.isSecureContext && !!navigator.clipboard?.writeText;
+  const bildSpeichern = () => herunterladen(pngBlob(), dateien.bilddatei);
 
+  // What each entry does, by the page's name; and what it does instead where
+  // the core says so, with the core's reason.
   const AKTIONEN = {
-    png: { aktion: () => herunterladen(pngBlob(), dateien.bilddatei) },
-    kopieren: {
-      moeglich: kopierenMoeglich,
-      aktion: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob() })]),
-    },
-    csv: { aktion: csvSpeichern },
-    link: { moeglich: textKopierenMoeglich, aktion: () => navigator.clipboard.writeText(location.href) },
-    drucken: { aktion: () => window.print() },
+    png: bildSpeichern,
+    kopieren: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pngBlob() })]),
+    csv: csvSpeichern,
+    link: () => navigator.clipboard.writeText(verweisAdresse()),
+    drucken: () => window.print(),
+  };
+  const ERSATZ = {
+    bild_speichern: () => bildSpeichern,
+    verweis_zeigen: (grund) => () => verweisZeigen(grund),
   };
 
-  function aufbauen(mitnahme) {
+  // What the browser grants the page, for the core to choose the entries.
+  function lage() {
+    return [
+      window.isSecureContext,
+      typeof ClipboardItem === 'function' && !!navigator.clipboard?.write,
+      !!navigator.clipboard?.writeText,
+    ].map(Number);
+  }
+
+  function aufbauen() {
+    const k = kern();
+    const mitnahme = JSON.parse(k.UTF8ToString(k._ow_mitnahme(...lage())));
+    aktionen = new Map();
     eintraege = mitnahme.eintraege
       .filter(({ kennung }) => kennung in AKTIONEN)
-      .map(({ kennung, text }) => {
+      .map(({ kennung, text, ausfuehrung, hinweis: grund }) => {
         const eintrag = document.createElement('button');
         eintrag.type = 'button';
         eintrag.setAttribute('role', 'menuitem');
         eintrag.tabIndex = -1;
         eintrag.dataset.aktion = kennung;
         eintrag.textContent = text;
+        if (grund !== '') {
+          const zeile = document.createElement('span');
+          zeile.className = 'grund';
+          zeile.id = 'grund-' + kennung;
+          zeile.textContent = grund;
+          eintrag.append(zeile);
+          eintrag.setAttribute('aria-label', text);
+          eintrag.setAttribute('aria-describedby', zeile.id);
+        }
+        aktionen.set(eintrag, ausfuehrung in ERSATZ ? ERSATZ[ausfuehrung](grund) : AKTIONEN[kennung]);
         return eintrag;
       });
     menue.replaceChildren(...eintraege);
     dateien = mitnahme;
+    if (mitnahme.hinweis !== '') {
+      hinweis = document.createElement('div');
+      hinweis.id = 'mitnahmehinweis';
+      hinweis.setAttribute('role', 'note');
+      hinweis.hidden = true;
+      hinweis.textContent = mitnahme.hinweis;
+      menue.after(hinweis);
+      menue.setAttribute('aria-describedby', hinweis.id);
+    }
   }
 
   // The menu opens only while the form takes input: not over a box, not
@@ -107,37 +195,59 @@
 
   function oeffnen(x, y) {
     vorherFokus = document.activeElement;
-    for (const e of eintraege) {
-      const moeglich = AKTIONEN[e.dataset.aktion].moeglich;
-      e.setAttribute('aria-disabled', moeglich && !moeglich() ? 'true' : 'false');
-    }
     menue.hidden = false;
+    if (hinweis) hinweis.hidden = false;
     const breite = menue.offsetWidth;
-    const hoehe = menue.offsetHeight;
-    menue.style.left = Math.max(0, Math.min(x, window.innerWidth - breite)) + 'px';
-    menue.style.top = Math.max(0, Math.min(y, window.innerHeight - hoehe)) + 'px';
+    const hoehe = menue.offsetHeight + (hinweis ? hinweis.offsetHeight : 0);
+    const links = Math.max(0, Math.min(x, window.innerWidth - breite));
+    const oben = Math.max(0, Math.min(y, window.innerHeight - hoehe));
+    menue.style.left = links + 'px';
+    menue.style.top = oben + 'px';
+    if (hinweis) {
+      hinweis.style.left = links + 'px';
+      hinweis.style.top = oben + menue.offsetHeight + 'px';
+      hinweis.style.width = breite + 'px';
+    }
     eintraege[0].focus();
   }
 
   function schliessen(fokusZurueck) {
     if (menue.hidden) return;
     menue.hidden = true;
+    if (hinweis) hinweis.hidden = true;
     if (fokusZurueck && vorherFokus && vorherFokus.isConnected) vorherFokus.focus({ preventScroll: true });
     vorherFokus = null;
   }
 
   function waehlen(eintrag) {
-    if (eintrag.getAttribute('aria-disabled') === 'true') return;
     schliessen(true);
     Promise.resolve()
-      .then(AKTIONEN[eintrag.dataset.aktion].aktion)
+      .then(aktionen.get(eintrag))
       .catch(() => {});
   }
 
+  // The control under the pointer or with the focus, by its number; -1 for
+  // the drawing area and the panels and labels on it.
+  function ortVon(ziel) {
+    const item = ziel.closest('.item');
+    const element = item ? item.querySelector('input') : ziel.closest('[data-nummer]');
+    return element ? Number(element.dataset.nummer) : -1;
+  }
+
+  // Whether the core opens the menu there. Where it does not, a field keeps
+  // the browser's own menu, and elsewhere no menu opens, as on the desktop.
+  function menueZulassen(ereignis, tastatur) {
+    if (kern()._ow_menue_oeffnet(tastatur ? 1 : 0, ortVon(ereignis.target))) return true;
+    if (!ereignis.target.closest('input[type=text]')) ereignis.preventDefault();
+    return false;
+  }
+
   // Right click, the menu key and Shift+F10 all come as the contextmenu
-  // event; on a field the browser's own menu stays.
+  // event; a key just pressed tells the keyboard's from the pointer's.
   function kontextmenue(ereignis) {
-    if (ereignis.target.closest('input[type=text]') || !formBereit()) return;
+    const tastatur = menuetaste;
+    menuetaste = false;
+    if (!formBereit() || !menueZulassen(ereignis, tastatur)) return;
     ereignis.preventDefault();
     let { clientX: x, clientY: y } = ereignis;
     if (x === 0 && y === 0) {
@@ -167,12 +277,17 @@
 
   // A long press on a touch screen, where the browser sends no contextmenu.
   function beruehrt(ereignis) {
-    if (ereignis.touches.length !== 1 || ereignis.target.closest('input[type=text]')) return;
+    if (ereignis.touches.length !== 1) return;
     const { clientX, clientY } = ereignis.touches[0];
+    const ort = ortVon(ereignis.target);
     langerDruck = setTimeout(() => {
       langerDruck = null;
-      if (formBereit()) oeffnen(clientX, clientY);
+      if (formBereit() && kern()._ow_menue_oeffnet(0, ort)) oeffnen(clientX, clientY);
     }, 600);
+  }
+
+  function tasteGedrueckt(ereignis) {
+    menuetaste = ereignis.key === 'ContextMenu' || (ereignis.key === 'F10' && ereignis.shiftKey);
   }
 
   function beruehrungVorbei() {
@@ -181,6 +296,10 @@
   }
 
   fenster.addEventListener('contextmenu', kontextmenue);
+  document.addEventListener('keydown', tasteGedrueckt, true);
+  document.addEventListener('keyup', () => setTimeout(() => {
+    menuetaste = false;
+  }, 0), true);
   fenster.addEventListener('touchstart', beruehrt, { passive: true });
   for (const art of ['touchend', 'touchmove', 'touchcancel']) fenster.addEventListener(art, beruehrungVorbei);
   menue.addEventListener('keydown', menueTaste);
@@ -190,9 +309,10 @@
   });
   menue.addEventListener('contextmenu', (ereignis) => ereignis.preventDefault());
   document.addEventListener('mousedown', (ereignis) => {
+    menuetaste = false;
     if (!menue.contains(ereignis.target)) schliessen(false);
   }, true);
   window.addEventListener('blur', () => schliessen(false));
   window.addEventListener('beforeprint', druckwerteSetzen);
-  window.oberwelle.bereit.then(() => aufbauen(window.oberwelle.tabelle.mitnahme)).catch(() => {});
+  window.oberwelle.bereit.then(aufbauen).catch(() => {});
 })();
