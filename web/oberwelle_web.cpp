@@ -42,6 +42,7 @@ struct Programm {
             std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala)),
         mitschrift(*raster) {
     seite.mitschrift_setzen(mitschrift);
+    seite.formular_setzen(formular, zustand);
     puffer_melden();
   }
 

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#include "fenster/ansichten/bildansage.h"
+#include "fenster/formular/formular.h"
 #include "fenster/formular/steuertabelle.h"
+#include "fenster/formular/zugangsnamen.h"
 #include "web/elementnummer.h"
 
 // The calls into the page. Strings cross as UTF-8 in the wasm heap; a string
@@ -41,6 +44,15 @@ EM_JS(void, js_bild_zeigen, (const unsigned char* daten, int breite, int hoehe),
 });
 EM_JS(void, js_bildtext_setzen, (const char* text), {
   Module.seite.bildtextSetzen(UTF8ToString(text));
+});
+EM_JS(void, js_bildansage, (const char* text), {
+  Module.seite.bildAnsagen(UTF8ToString(text));
+});
+EM_JS(void, js_gedrueckt_setzen, (int nummer, int gedrueckt), {
+  Module.seite.gedruecktSetzen(nummer, gedrueckt !== 0);
+});
+EM_JS(void, js_zugangsname_setzen, (int nummer, const char* name), {
+  Module.seite.zugangsnameSetzen(nummer, UTF8ToString(name));
 });
 EM_JS(void, js_box_zeigen, (int fehler, const char* titel, const char* text), {
   Module.seite.boxZeigen(fehler !== 0, UTF8ToString(titel), UTF8ToString(text));
@@ -95,8 +107,12 @@ void Seitenoberflaeche::item_waehlen(int index) {
   js_item_waehlen(index);
 }
 
+// The output button's caption names the output; its accessible name is the
+// core's for the button as it stands.
 void Seitenoberflaeche::aufschrift_setzen(Aufschrift aufschrift, const std::string& text) {
   js_text_setzen(kette(aufschrift_name(aufschrift)).c_str(), text.c_str());
+  if (aufschrift == Aufschrift::B_ua)
+    js_zugangsname_setzen(element_nummer(Knopf::B_ua), zugangstext(Knopf::B_ua).name.c_str());
 }
 
 void Seitenoberflaeche::titel_setzen(const std::string& titel) {
@@ -130,6 +146,11 @@ void Seitenoberflaeche::bild_zeigen() {
   if (mitschrift_ == nullptr) return;
   mitschrift_->abschnitt_beenden();
   js_bildtext_setzen(mitschrift_->bildtext().c_str());
+  if (formular_ == nullptr || zustand_ == nullptr) return;
+  js_bildansage(bildansage(mitschrift_->befehle, zustand_->ua_name).c_str());
+  for (Knopf knopf : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+    if (const std::optional<bool> gedrueckt = formular_->gedrueckt(knopf))
+      js_gedrueckt_setzen(element_nummer(knopf), *gedrueckt ? 1 : 0);
 }
 
 void Seitenoberflaeche::box_zeigen(const Meldefenster& meldung) {

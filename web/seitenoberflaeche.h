@@ -1,7 +1,10 @@
 #pragma once
 
+#include "analyse/zustand.h"
 #include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/oberflaeche.h"
+
+class Formular;
 
 // The page's controls as the form uses them. Every call goes to the page's
 // JavaScript object `seite` (see seite/seite.js), which holds the controls;
@@ -33,9 +36,18 @@ class Seitenoberflaeche : public Oberflaeche {
   // The record of the picture: every shown picture ends a section of it, and
   // its texts go to the page for screen readers.
   void mitschrift_setzen(Bildmitschrift& mitschrift) { mitschrift_ = &mitschrift; }
+  // The form and its state: with every shown picture the page gets the
+  // pressed state of the buttons that show one, and the picture's summary
+  // for screen readers to announce.
+  void formular_setzen(const Formular& formular, const Schaltungszustand& zustand) {
+    formular_ = &formular;
+    zustand_ = &zustand;
+  }
 
  private:
   Bildmitschrift* mitschrift_ = nullptr;
+  const Formular* formular_ = nullptr;
+  const Schaltungszustand* zustand_ = nullptr;
   Groesse aussengroesse_ = fenstergroesse;
   const unsigned char* bilddaten_ = nullptr;
   int bildbreite_ = 0;

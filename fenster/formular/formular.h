@@ -113,6 +113,12 @@ class Formular {
   // Gleitkommafehler, and the caller shows the picture.
   void alles_zeichnen();
 
+  // Whether a button that shows a state stands pressed: "Invertieren" while
+  // the light scheme is shown, "Frequenzgang" and the output button while
+  // their view is on the picture (as the link records them). Nothing for
+  // "Beenden", which shows no state.
+  std::optional<bool> gedrueckt(Knopf knopf) const;
+
   bool aktiviert() const { return aktiviert_; }
   bool box_offen() const { return ablauf_.box_offen(); }
   Farbe fensterfarbe() const { return fensterfarbe_; }

@@ -379,4 +379,74 @@ describe('Zugänglichkeit', () => {
     assert.deepEqual(fehler, []);
     await seite.close();
   });
+
+  // The toggles' pressed state and the polite announcement of a new picture,
+  // as Chromium's accessibility tree exposes them.
+  test('Umschalter mit ihrem Zustand, ein neues Bild höflich angesagt', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    const cdp = await seite.createCDPSession();
+    const knoten = async (id) => {
+      const { root } = await cdp.send('DOM.getDocument');
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+      const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+      return Object.fromEntries((nodes[0].properties ?? []).map((p) => [p.name, p.value.value]));
+    };
+    const gedrueckt = async () => {
+      const werte = {};
+      for (const id of ['Button1', 'B_ua', 'Binvertier', 'Bende']) werte[id] = (await knoten(id)).pressed ?? null;
+      return werte;
+    };
+    const ansage = () => seite.$eval('#bildansage', (e) => e.textContent);
+
+    assert.equal((await knoten('bildansage')).live, 'polite');
+    assert.deepEqual(await gedrueckt(), { Button1: 'false', B_ua: 'false', Binvertier: 'false', Bende: null });
+    assert.match(await ansage(), /^Neues Bild, Ausgang U R3\. UE eff = .* V, k UE = .* %\.$/);
+
+    // Each step: what is pressed after it, and what the announcement says.
+    const schritte = [
+      ['klick Binvertier', { Button1: 'false', B_ua: 'false', Binvertier: 'true', Bende: null }, /^Neues Bild, Ausgang U R3\./],
+      ['klick Button1', { Button1: 'true', B_ua: 'false', Binvertier: 'true', Bende: null }, /Frequenzgang gezeigt\.$/],
+      ['klick B_ua', { Button1: 'true', B_ua: 'true', Binvertier: 'true', Bende: null }, /Ausgangsansicht: UA eff = .* V, k UA = .* %\./],
+      ['klick RG_Ua_Wahl_4', { Button1: 'false', B_ua: 'false', Binvertier: 'true', Bende: null }, /^Neues Bild, Ausgang U C\. [^:]*$/],
+      ['klick Binvertier', { Button1: 'false', B_ua: 'false', Binvertier: 'false', Bende: null }, /^Neues Bild, Ausgang U C\./],
+    ];
+    for (const [zeile, soll, text] of schritte) {
+      await zeileAusfuehren(seite, zeile);
+      assert.deepEqual(await gedrueckt(), soll, `gedrückt nach "${zeile}"`);
+      assert.match(await ansage(), text, `Ansage nach "${zeile}"`);
+    }
+
+    // The same picture drawn anew at another scale is no new picture.
+    const vorher = await ansage();
+    let geaendert = 0;
+    await seite.exposeFunction('ansageGeaendert', () => geaendert++);
+    await seite.$eval('#bildansage', (e) => new MutationObserver(() => window.ansageGeaendert())
+      .observe(e, { childList: true, characterData: true, subtree: true }));
+    await seite.setViewport({ width: 1366, height: 657, deviceScaleFactor: 1 });
+    await seite.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
+    assert.notEqual(await seite.$eval('#bild', (e) => e.width), BREITE, 'nicht neu gezeichnet');
+    assert.equal(await ansage(), vorher);
+    assert.equal(geaendert, 0);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Der Name jedes Knopfs und Items enthält seinen sichtbaren Text, auch nach einem Wechsel der Aufschrift',
+    { todo: 'der Kern gibt dem Ausgangsknopf und den Items ihre Namen nach der Aufschrift erst mit der Änderung in zugangsnamen' },
+    async () => {
+      const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+      const pruefen = async (wann) => {
+        for (const griff of await seite.$$('button.steuer, input[type=radio]')) {
+          const sichtbar = await griff.evaluate((e) => (e.type === 'radio' ? e.parentElement : e).textContent);
+          const { name } = await seite.accessibility.snapshot({ root: griff, interestingOnly: false });
+          const eng = (t) => t.replace(/\s+/g, ' ').trim();
+          assert.ok(eng(name).includes(eng(sichtbar)), `${wann}: "${name}" enthält nicht "${sichtbar}"`);
+        }
+      };
+      await pruefen('beim Start');
+      await zeileAusfuehren(seite, 'klick RG_Ua_Wahl_4');
+      await pruefen('nach der Wahl von U C');
+      assert.deepEqual(fehler, []);
+      await seite.close();
+    });
 });

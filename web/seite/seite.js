@@ -178,6 +178,7 @@
     flaechenfarbe = `rgb(${r}, ${g}, ${b})`;
     schriftSetzen(fenster, tabelle.fensterschrift, false);
     for (const zeile of tabelle.steuerelemente) anlegen(zeile);
+    ansageAnlegen();
   }
 
   // --- what the core calls ---------------------------------------------------
@@ -554,6 +555,35 @@
     if (bildtextRegion.textContent !== text) bildtextRegion.textContent = text;
   }
 
+  // A new picture is announced politely, with the core's short summary; the
+  // region exists before the first picture, so that assistive software
+  // follows it from the start, and a picture drawn anew at another scale,
+  // with the same summary, is not announced again.
+  let ansageRegion = null;
+  function ansageAnlegen() {
+    ansageRegion = document.createElement('div');
+    ansageRegion.id = 'bildansage';
+    ansageRegion.className = 'nur-vorgelesen';
+    ansageRegion.setAttribute('aria-live', 'polite');
+    fenster.appendChild(ansageRegion);
+  }
+
+  function bildAnsagen(text) {
+    if (ansageRegion.textContent !== text) ansageRegion.textContent = text;
+  }
+
+  // A button that shows a state (the scheme, a view on the picture): pressed
+  // or not, as the core says after every picture.
+  function gedruecktSetzen(nummer, gedrueckt) {
+    nachNummer[nummer].setAttribute('aria-pressed', String(gedrueckt));
+  }
+
+  // The accessible name the core gives a control whose caption changed.
+  function zugangsnameSetzen(nummer, name) {
+    const element = nachNummer[nummer];
+    if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+  }
+
   function verbinden() {
     fenster.addEventListener('keydown', tasteGedrueckt);
     fenster.addEventListener('mousedown', mausGedrueckt, true);
@@ -594,6 +624,9 @@
     titelSetzen,
     bildZeigen,
     bildtextSetzen,
+    bildAnsagen,
+    gedruecktSetzen,
+    zugangsnameSetzen,
     boxZeigen,
     schliessen,
     verweisZeigen,
