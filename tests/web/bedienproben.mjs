@@ -77,6 +77,13 @@ export async function menueOrte(seite, { felder = true, tastatur = true } = {}) 
   await zeileAusfuehren(seite, 'klick Binvertier');
   await umschaltF10();
   assert.equal((await lage()).offen, true, 'Umschalt+F10 auf dem Knopf öffnet das Menü nicht');
+  // Below the button, as far as the window lets it.
+  const [links, oben, soll] = await seite.evaluate(() => {
+    const m = document.getElementById('kontextmenue').getBoundingClientRect();
+    const k = document.getElementById('Binvertier').getBoundingClientRect();
+    return [m.left, m.top, [k.left, Math.min(k.bottom, window.innerHeight - m.height)]];
+  });
+  assert.ok(Math.abs(links - soll[0]) < 1 && Math.abs(oben - soll[1]) < 1, `Menü bei ${links}, ${oben} statt ${soll}`);
   await seite.keyboard.press('Escape');
   assert.deepEqual(await lage(), { offen: false, verhindert: true, fokus: 'Binvertier' });
   if (felder) {

@@ -250,7 +250,9 @@
     if (!formBereit() || !menueZulassen(ereignis, tastatur)) return;
     ereignis.preventDefault();
     let { clientX: x, clientY: y } = ereignis;
-    if (x === 0 && y === 0) {
+    // From the keyboard the menu opens below the focused control, as on the
+    // desktop; some browsers give such an event the point (0, 0).
+    if (tastatur || (x === 0 && y === 0)) {
       const r = (document.activeElement || fenster).getBoundingClientRect();
       x = r.left;
       y = r.bottom;
