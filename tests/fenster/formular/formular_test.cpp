@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,33 @@ TEST_P(Formulartest, KnoepfeUndItemsWirkenNurMitDemFokus) {
 
   ui.klicken(Knopf::Bende);
   EXPECT_TRUE(ui.geschlossen);
+}
+
+// The buttons that show a state stand pressed while it is on: "Invertieren"
+// for the light scheme, "Frequenzgang" and the output button while their view
+// is on the picture, which every redraw cycle clears. "Beenden" shows none.
+TEST_P(Formulartest, GedruecktFolgtDemSchemaUndDenAnsichtenImBild) {
+  const auto gedrueckt = [this] {
+    return std::array{form.gedrueckt(Knopf::Button1).value(), form.gedrueckt(Knopf::B_ua).value(),
+                      form.gedrueckt(Knopf::Binvertier).value()};
+  };
+  EXPECT_FALSE(form.gedrueckt(Knopf::Bende).has_value());
+  EXPECT_EQ(gedrueckt(), (std::array{false, false, false}));
+  ui.fokusziel = Knopf::Bende;
+  struct Schritt {
+    Bedienelement klick;
+    std::array<bool, 3> soll;  // Button1, B_ua, Binvertier
+  };
+  const Schritt schritte[] = {
+      {Knopf::Button1, {true, false, false}},     {Knopf::B_ua, {true, true, false}},
+      {Knopf::Binvertier, {false, false, true}},  {Knopf::B_ua, {false, true, true}},
+      {Ausgangsitem{0}, {false, false, true}},    {Knopf::Button1, {true, false, true}},
+      {Knopf::Binvertier, {false, false, false}},
+  };
+  for (const Schritt& s : schritte) {
+    ui.klicken(s.klick);
+    EXPECT_EQ(gedrueckt(), s.soll) << "nach " << elementname(s.klick);
+  }
 }
 
 TEST_P(Formulartest, AusgangswahlZeichnetNurBeiEinerAenderung) {
