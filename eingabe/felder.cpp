@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#include "analyse/erw_roh.h"
+#include "analyse/gleitkomma.h"
+#include "analyse/zahltext.h"
+
 namespace {
 
 using enum Vorzeichenregel;
@@ -63,4 +67,37 @@ const Feldbeschreibung& feldbeschreibung(Feld feld) {
 
 std::string_view feld_name(Feld feld) {
   return feldbeschreibung(feld).name;
+}
+
+std::string feldtext(const Schaltungszustand& z, Feld feld) {
+  // The harmonic of an amplitude or phase field: EA0, then EA1 and EP1, ...
+  const auto k = (static_cast<std::size_t>(feld) + 1) / 2;
+  switch (feld) {
+    case Feld::EA0:
+    case Feld::EA1:
+    case Feld::EA2:
+    case Feld::EA3:
+    case Feld::EA4:
+      return zahl_e6_oder_f5(z.A[k]);
+    case Feld::EP1:
+    case Feld::EP2:
+    case Feld::EP3:
+    case Feld::EP4:
+      return z.Phi[k] == 0 || z.A[k] == 0 ? zahl_f5(z.Phi[k]) : zahl_e6(z.Phi[k]);
+    case Feld::E_f1:
+      return zahl_e6(z.f1);
+    case Feld::E_w1:
+      return zahl_e6(produkt_roh(z.f1, ZWEI_PI));
+    case Feld::E_r1:
+      return zahl_e6(z.R1);
+    case Feld::E_r2:
+      return zahl_e6(z.R2);
+    case Feld::E_r3:
+      return zahl_e6(z.R3);
+    case Feld::E_l:
+      return zahl_e6(z.L);
+    case Feld::E_c:
+      return zahl_e6(z.C);
+  }
+  return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "analyse/zustand.h"
@@ -55,3 +56,11 @@ const Feldbeschreibung& feldbeschreibung(Feld feld);
 
 // The control name of a field, e.g. "EA0" or "E_f1".
 std::string_view feld_name(Feld feld);
+
+// The number a field shows for what the state holds, without the blank the
+// field puts before it: amplitudes "%.6e" ("%.5f" for zero), a phase "%.6e"
+// where it shapes the voltage and "%.5f" where it or its amplitude is zero,
+// E_w1 2 pi f1 (so both frequency fields always show the same frequency), the
+// other fields "%.6e". The input view writes the fields with it, and the
+// printout lists the parameters with it.
+std::string feldtext(const Schaltungszustand& z, Feld feld);

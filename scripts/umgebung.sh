@@ -12,7 +12,7 @@ PAKETE=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libbenchmark
 PAKETE_ARM64=(g++-aarch64-linux-gnu qemu-user)
 PAKETE_ARM64_ZIEL=(libgtest-dev:arm64 qt6-base-dev:arm64)
 # The browser edition and its tests in a real browser.
-PAKETE_WEB=(emscripten chromium firefox-esr webkit2gtk-driver xvfb)
+PAKETE_WEB=(emscripten chromium firefox-esr webkit2gtk-driver xvfb poppler-utils)
 # What building and serving the browser edition alone needs.
 PAKETE_WEB_BAU=(cmake ninja-build python3 emscripten)
 

@@ -5,8 +5,11 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,8 +18,11 @@
 
 #include "analyse/zustand.h"
 #include "fenster/ansichten/bildmitschrift.h"
+#include "fenster/ansichten/farbschema.h"
+#include "fenster/formular/fensterlage.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/menueort.h"
+#include "fenster/mitnahme/druckwerte.h"
 #include "fenster/mitnahme/png.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/raster/massstab.h"
@@ -71,6 +77,28 @@ Formular* formular() {
   return programm ? &programm->formular : nullptr;
 }
 
+// The picture for the printout, while the page prints.
+std::unique_ptr<Rasterleinwand> druckraster;
+
+std::string json_zahl(double wert) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", wert);
+  return text;
+}
+
+std::string json_zeile(const std::array<std::string, 3>& zeile) {
+  return '[' + json_zitat(zeile[0]) + ',' + json_zitat(zeile[1]) + ',' + json_zitat(zeile[2]) + ']';
+}
+
+std::string json_zeilen(const std::vector<std::array<std::string, 3>>& zeilen) {
+  std::string aus = "[";
+  for (const auto& zeile : zeilen) {
+    if (aus.size() > 1) aus += ',';
+    aus += json_zeile(zeile);
+  }
+  return aus + ']';
+}
+
 std::optional<Feld> feld_aus_nummer(int nummer) {
   const std::optional<Bedienelement> e = element_aus_nummer(nummer);
   if (!e || !std::holds_alternative<Feld>(*e)) return std::nullopt;
@@ -96,6 +124,19 @@ EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
 // The page's size or the screen changed: the picture at the new scale.
 EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
   if (programm) programm->skala_setzen(skala);
+}
+
+// The form's scale and place in the page's space (CSS pixels), at the
+// browser's pixel ratio, zoom and pinch magnification (fensterlage.h), as
+// JSON: {"formskala", "links", "oben", "bildskala", "rollen"}.
+EMSCRIPTEN_KEEPALIVE const char* ow_formlage(double breite, double hoehe, double pixelverhaeltnis,
+                                             double zoom, double lupe) {
+  static std::string json;
+  const Formlage l = formlage({breite, hoehe, pixelverhaeltnis, zoom, lupe});
+  json = "{\"formskala\":" + json_zahl(l.formskala) + ",\"links\":" + json_zahl(l.links) +
+         ",\"oben\":" + json_zahl(l.oben) + ",\"bildskala\":" + json_zahl(l.bildskala) +
+         ",\"rollen\":" + (l.rollen ? "true" : "false") + "}";
+  return json.c_str();
 }
 
 // The link the page was opened with (its address's fragment), for the
@@ -221,6 +262,43 @@ EMSCRIPTEN_KEEPALIVE const char* ow_verweis_adresse(const char* basis) {
   if (!programm || basis == nullptr) return "";
   adresse = verweis_adresse(basis, programm->formular.verweis());
   return adresse.c_str();
+}
+
+// The picture for paper: the picture as it stands, in the light scheme
+// whatever the screen shows, drawn at the print scale. Gives its RGBA pixels
+// (ow_druckbild_breite x ow_druckbild_hoehe), valid until
+// ow_druckbild_freigeben, or nothing before the start.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* ow_druckbild() {
+  if (!programm) return nullptr;
+  druckraster =
+      std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, druckskala);
+  wiedergeben(im_hellen_schema(programm->mitschrift.befehle, programm->zustand), *druckraster);
+  return druckraster->puffer().bytes();
+}
+
+EMSCRIPTEN_KEEPALIVE int ow_druckbild_breite() {
+  return druckraster ? druckraster->breite() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ow_druckbild_hoehe() {
+  return druckraster ? druckraster->hoehe() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_druckbild_freigeben() {
+  druckraster.reset();
+}
+
+// The parameters printed below the picture (druckwerte.h) as JSON:
+// {"kopf": [3 texts], "harmonische": [[k, amplitude, phase], ...],
+//  "schaltung": [[name, value, unit], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* ow_druckwerte() {
+  static std::string json;
+  if (!programm) return "";
+  const Druckwerte d = druckwerte(programm->zustand);
+  json = "{\"kopf\":" + json_zeile(d.spannungskopf) +
+         ",\"harmonische\":" + json_zeilen(d.harmonische) +
+         ",\"schaltung\":" + json_zeilen(d.schaltung) + "}";
+  return json.c_str();
 }
 
 // The bytes that ow_png or ow_csv left, valid until the next call of either.

@@ -49,3 +49,26 @@ void grund_legen(Leinwand& leinwand, Farbe fensterfarbe, Farbe textfarbe) {
   leinwand.Pen.Color = textfarbe;
   leinwand.Refresh(fensterfarbe);
 }
+
+std::vector<Zeichenbefehl> im_hellen_schema(std::vector<Zeichenbefehl> befehle,
+                                            const Schaltungszustand& z) {
+  if (z.invertiert) return befehle;
+  const auto hell_von = [](Farbe& f) {
+    const Farbe paare[][2] = {{dunkel.fenster, hell.fenster}, {dunkel.ua, hell.ua},
+                              {dunkel.ue, hell.ue},           {dunkel.fg, hell.fg},
+                              {dunkel.text, hell.text},       {dunkel.gitter, hell.gitter}};
+    for (const auto& [d, h] : paare) {
+      if (f == d) {
+        f = h;
+        return;
+      }
+    }
+  };
+  for (Zeichenbefehl& b : befehle) {
+    if (b.art == Befehlsart::Refresh) hell_von(b.farbe);
+    hell_von(b.pen.Color);
+    hell_von(b.brush.Color);
+    hell_von(b.font.Color);
+  }
+  return befehle;
+}

@@ -5,12 +5,15 @@
 
 namespace {
 
-constexpr double kleinste_formskala = 0.5;
-constexpr double groesste_formskala = 4.0;
-
 double passende_skala(Groesse flaeche, Groesse form) {
   return std::min(static_cast<double>(flaeche.breite) / form.breite,
                   static_cast<double>(flaeche.hoehe) / form.hoehe);
+}
+
+// A hair of tolerance, so that a form of 1024 * (768 / 1024) pixels counts as
+// fitting 768 pixels.
+bool passt(double groesse, double platz) {
+  return groesse <= platz + 1e-6;
 }
 
 }  // namespace
@@ -19,6 +22,26 @@ Fensterlage fensterlage_berechnen(int bildschirm_breite, int bildschirm_hoehe, i
                                   int fenster_hoehe) {
   // C++ integer division truncates toward zero, as the formula asks.
   return {(bildschirm_breite - fenster_breite) / 2, (bildschirm_hoehe - 28 - fenster_hoehe) / 2};
+}
+
+Formlage formlage(const Anzeigeraum& raum, Senkrecht senkrecht, Groesse form) {
+  const double v = raum.pixelverhaeltnis > 0 ? raum.pixelverhaeltnis : 1;
+  const double passend = std::min(raum.breite / form.breite, raum.hoehe / form.hoehe);
+  const double s = std::clamp(passend * raum.zoom, kleinste_formskala / v, groesste_formskala);
+  const double breite = s * form.breite;
+  const double hoehe = s * form.hoehe;
+  Formlage lage;
+  lage.formskala = s;
+  lage.links = formversatz(raum.breite, breite, v);
+  lage.oben = senkrecht == Senkrecht::mitte ? formversatz(raum.hoehe, hoehe, v) : 0;
+  lage.bildskala = std::clamp(s * v * raum.lupe, kleinste_formskala, groesste_formskala);
+  lage.rollen = !passt(breite, raum.breite) || !passt(hoehe, raum.hoehe);
+  return lage;
+}
+
+double formversatz(double platz, double groesse, double pixelverhaeltnis) {
+  if (groesse >= platz) return 0;
+  return std::floor((platz - groesse) / 2 * pixelverhaeltnis + 1e-9) / pixelverhaeltnis;
 }
 
 double startskala(Groesse verfuegbar, Groesse aussen) {
@@ -31,10 +54,6 @@ Groesse skalierte_groesse(double formskala, Groesse aussen) {
     return static_cast<int>(std::floor(n * formskala + 1e-9));
   };
   return {mal(aussen.breite), mal(aussen.hoehe)};
-}
-
-double formskala_fuer(Groesse aussen, Groesse form) {
-  return std::clamp(passende_skala(aussen, form), kleinste_formskala, groesste_formskala);
 }
 
 Fensterlage auf_flaeche_halten(Fensterlage lage, const Flaeche& verfuegbar) {

@@ -25,18 +25,68 @@ struct Flaeche {
   int hoehe = 0;
 };
 
+// The form scale (screen pixels per form pixel) stays within these limits;
+// the picture is drawn at no fewer than kleinste_formskala device pixels per
+// form pixel either.
+inline constexpr double kleinste_formskala = 0.5;
+inline constexpr double groesste_formskala = 4.0;
+
+// The scale the printout draws the picture at: 3072 x 2220 pixels, about 280
+// dots per inch across an A4 landscape page.
+inline constexpr double druckskala = 3.0;
+
+// The space a front-end has for the form, in its own pixels (the page's CSS
+// pixels, the window's logical pixels), the device pixels per such pixel,
+// the zoom the user asked for on top of the fitted size (the browser's zoom)
+// and the magnification the screen shows the whole space at without laying
+// it out anew (a pinch on a touch screen).
+struct Anzeigeraum {
+  double breite = 0;
+  double hoehe = 0;
+  double pixelverhaeltnis = 1;
+  double zoom = 1;
+  double lupe = 1;
+};
+
+// Where a space larger than the form leaves it vertically: the window keeps
+// it at the top of its client area, the page centres it.
+enum class Senkrecht { oben, mitte };
+
+// How the form stands in its space: its scale, its top-left corner in the
+// space's pixels, the scale the picture is drawn at in device pixels per form
+// pixel, and whether the form is larger than the space, so that it scrolls.
+struct Formlage {
+  double formskala = 1;
+  double links = 0;
+  double oben = 0;
+  double bildskala = 1;
+  bool rollen = false;
+  friend bool operator==(const Formlage&, const Formlage&) = default;
+};
+
+// The form fitted to the space (the largest scale at which it fits whole)
+// times the zoom, within kleinste_formskala (in device pixels) ..
+// groesste_formskala; centred where the space is larger, on whole device
+// pixels, and at the left or top edge where it is smaller. The picture is
+// drawn at the form scale times the pixel ratio times the magnification,
+// within kleinste_formskala .. groesste_formskala, so that one canvas pixel
+// covers one device pixel wherever that is possible. A space of exactly the
+// form's size at ratio 1 gives scale 1 at (0, 0).
+Formlage formlage(const Anzeigeraum& raum, Senkrecht senkrecht = Senkrecht::mitte,
+                  Groesse form = fenstergroesse);
+
+// Half the room a form of `groesse` leaves in `platz`, taken down to a device
+// pixel's edge; none where the form is larger.
+double formversatz(double platz, double groesse, double pixelverhaeltnis = 1);
+
 // The form scale the window opens at: 1 where the outer size (frame included)
 // fits the available area, else the largest scale at which it fits, but not
-// below 0.5, the smallest the picture is drawn at.
+// below kleinste_formskala.
 double startskala(Groesse verfuegbar, Groesse aussen = fenstergroesse);
 
 // The outer size at a form scale, rounded down so that a size that fits at
 // that scale still fits.
 Groesse skalierte_groesse(double formskala, Groesse aussen = fenstergroesse);
-
-// The form scale for an outer window size chosen by the user (a resized or
-// maximised window): the largest at which the form fits it, within 0.5 .. 4.
-double formskala_fuer(Groesse aussen, Groesse form = fenstergroesse);
 
 // The position moved, where needed, so that the window's top-left corner and
 // with it the start of its title bar lie in the available area.

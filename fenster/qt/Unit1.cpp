@@ -163,8 +163,7 @@ void TForm1::paintEvent(QPaintEvent*) {
 // A window wider than the form shows it centred; a taller one keeps it at
 // the top, where the form's client area begins.
 QPoint TForm1::bildversatz() const {
-  const int bildbreite = qRound(fenstergroesse.breite * formskala_);
-  return QPoint(std::max(0, (width() - bildbreite) / 2), 0);
+  return QPoint(static_cast<int>(formversatz(width(), fenstergroesse.breite * formskala_)), 0);
 }
 
 // The window's own size asked for at the activation shows the form at the
@@ -172,8 +171,13 @@ QPoint TForm1::bildversatz() const {
 void TForm1::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);
   if (!innen_geraetepixel_) return;
-  formskala_ =
-      size() == logisch(*innen_geraetepixel_) ? startskala_ : formskala_fuer(aussengroesse());
+  const Groesse aussen = aussengroesse();
+  formskala_ = size() == logisch(*innen_geraetepixel_)
+                   ? startskala_
+                   : formlage({static_cast<double>(aussen.breite),
+                               static_cast<double>(aussen.hoehe), devicePixelRatioF()},
+                              Senkrecht::oben)
+                         .formskala;
   leinwand_.aufloesung_setzen(formskala_, devicePixelRatioF());
   steuerelemente_skalieren(*this, formskala_, bildversatz());
   update();

@@ -205,20 +205,22 @@ describe('Kontextmenü der Zeichenfläche', () => {
     const bildschirm = await leinwandLesen(seite);
     await seite.emulateMediaType('print');
     await seite.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-    // Drawn anew at the printer's resolution, and back at the screen's after.
-    assert.deepEqual(await seite.$eval('#bild', (e) => [e.width, e.height]), [3072, 2220]);
+    // Drawn anew at the printer's resolution into the print's own canvas.
+    assert.deepEqual(await seite.$eval('#druckbild', (e) => [e.width, e.height]), [3072, 2220]);
     const druck = await seite.evaluate(() => ({
-      sichtbar: [...document.querySelectorAll('#fenster > *, body > *')]
+      sichtbar: [...document.querySelectorAll('#druck > *, body > *')]
         .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
-      werte: [...document.querySelectorAll('#druckwerte dd')].map((e) => e.textContent),
+      zeilen: [...document.querySelectorAll('#druckwerte tr')].map((z) => [...z.cells].map((e) => e.textContent)),
     }));
-    assert.deepEqual(druck.sichtbar.sort(), ['bild', 'druck', 'fenster']);
-    assert.equal(druck.werte.length, 17);
-    assert.equal(druck.werte[1], await seite.$eval('#EA1', (e) => e.value));
-    assert.notEqual(druck.werte[1], '40');
-    assert.equal(druck.werte[16], 'UA = U R3');
+    assert.deepEqual(druck.sichtbar.sort(), ['druck', 'druckbild', 'druckwerte']);
+    // The heading, five harmonics, then seven values and the output.
+    assert.equal(druck.zeilen.length, 1 + 5 + 8);
+    assert.deepEqual(druck.zeilen[2], ['1', (await seite.$eval('#EA1', (e) => e.value)).trim(), (await seite.$eval('#EP1', (e) => e.value)).trim()]);
+    assert.equal(druck.zeilen[2][1], '6.00000E+001');
+    assert.deepEqual(druck.zeilen.at(-1), ['Ausgang', 'UA = U R3', '']);
     await seite.evaluate(() => window.dispatchEvent(new Event('afterprint')));
     await seite.emulateMediaType('screen');
+    assert.deepEqual(await seite.$eval('#druckbild', (e) => [e.width, e.height]), [0, 0]);
     assert.ok((await leinwandLesen(seite)).equals(bildschirm), 'nach dem Druck weicht das Bild ab');
     assert.deepEqual(fehler, []);
     await seite.close();

@@ -29,12 +29,14 @@ import {
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
 const MOTOREN = (process.env.MOTOREN || 'firefox,webkit').split(',').filter(Boolean);
 
-// Viewport and device pixel ratio.
+// Viewport and device pixel ratio; 768 x 1024 is an upright tablet's, where
+// the form fits the width.
 const GROESSEN = [
   [1024, 740, 1],
   [1536, 730, 1.25],
   [1366, 657, 1],
   [1024, 740, 2],
+  [768, 1024, 1],
 ];
 
 let server;

@@ -294,17 +294,15 @@ describe('Die Seite füllt ihren Platz', () => {
         return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], knopf: [k.x, k.y, k.width, k.height],
           puffer: [l.width, l.height], raum: [document.documentElement.clientWidth, document.documentElement.clientHeight] };
       });
-      const f = Math.max(0.6, Math.min(breite / BREITE, hoehe / HOEHE));
+      const f = Math.min(breite / BREITE, hoehe / HOEHE);
       assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala}`);
       assert.deepEqual(lage.puffer, [Math.round(BREITE * lage.skala), Math.round(HOEHE * lage.skala)]);
       const [x, y, w, h] = lage.r;
       const geraetepixel = 1 / verhaeltnis;
       assert.ok(Math.abs(w - BREITE * f) <= geraetepixel && Math.abs(h - HOEHE * f) <= geraetepixel, `Größe ${w} x ${h}`);
-      if (f > 0.6) {
-        // Whole and centred in the space the scrollbars leave.
-        assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1, `Lage ${x}, ${y}`);
-        assert.ok(x + w <= lage.raum[0] + geraetepixel && y + h <= lage.raum[1] + geraetepixel);
-      }
+      // Whole and centred in the viewport, a phone's included.
+      assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1, `Lage ${x}, ${y}`);
+      assert.ok(x >= 0 && y >= 0 && x + w <= lage.raum[0] + geraetepixel && y + h <= lage.raum[1] + geraetepixel);
       // A control scaled and placed with the form.
       const tabelle = await seite.evaluate(() => JSON.parse(window.oberwelle.kern.UTF8ToString(window.oberwelle.kern._ow_steuertabelle())));
       const kasten = tabelle.steuerelemente.find((z) => z.name === 'B_ua').kasten;
@@ -318,7 +316,7 @@ describe('Die Seite füllt ihren Platz', () => {
       assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
 
       // One canvas pixel per device pixel on the screen, in the drawing area.
-      if (f > 0.6) {
+      {
         const bild = await leinwandLesen(seite);
         const foto = pngLesen(await seite.screenshot({ type: 'png' }));
         // Shown at the form's place within one device pixel, each canvas pixel
@@ -347,16 +345,20 @@ describe('Die Seite folgt ihrem Platz', () => {
     await seite.close();
   });
 
-  test('Hochkant auf dem Telefon: die Seite rollt, ein Steuerelement mit dem Fokus kommt ins Bild', async () => {
-    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse, { breite: 390, hoehe: 844, pixelverhaeltnis: 3 });
+  test('Auf 200 % gezoomt: die Seite rollt, ein Steuerelement mit dem Fokus kommt ins Bild', async () => {
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    // The browser's zoom: twice the pixel ratio, half the space in CSS pixels.
+    await seite.setViewport({ width: BREITE / 2, height: HOEHE / 2, deviceScaleFactor: 2 });
+    await seite.waitForFunction(() => window.oberwelle.formskala === 1 && window.oberwelle.skala === 2);
     for (let i = 0; i < 19; i++) await tastenDruecken(seite, 'Tab');
     const lage = await seite.evaluate(() => {
       const r = document.activeElement.getBoundingClientRect();
       return { id: document.activeElement.id, r: [r.left, r.top, r.right, r.bottom], rollen: [window.scrollX, window.scrollY] };
     });
-    assert.ok(lage.rollen[0] > 0, `${lage.id}: die Seite rollte nicht`);
+    assert.equal(lage.id, 'Button1');
+    assert.ok(lage.rollen[0] > 0 && lage.rollen[1] > 0, `${lage.id}: die Seite rollte nicht`);
     const [l, o, r, u] = lage.r;
-    assert.ok(l >= 0 && o >= 0 && r <= 390 && u <= 844, `${lage.id} liegt bei ${lage.r}`);
+    assert.ok(l >= 0 && o >= 0 && r <= BREITE / 2 && u <= HOEHE / 2, `${lage.id} liegt bei ${lage.r}`);
     assert.deepEqual(fehler, []);
     await seite.close();
   });

@@ -107,21 +107,54 @@
     feld.select();
   }
 
-  // The parameters below the printed picture: each field's name and text, and
-  // the output chosen.
-  function druckwerteSetzen() {
-    druckwerte.replaceChildren();
-    const zeile = (name, wert) => {
-      const dt = document.createElement('dt');
-      dt.textContent = name;
-      const dd = document.createElement('dd');
-      dd.textContent = wert;
-      druckwerte.append(dt, dd);
-    };
-    for (const feld of fenster.querySelectorAll('input[type=text]'))
-      zeile(feld.getAttribute('aria-label'), feld.value);
-    const item = fenster.querySelector('input[type=radio]:checked');
-    if (item) zeile('Ausgang', item.parentElement.textContent.trim());
+  // The printout: the core draws the picture for paper (the light scheme at
+  // the print scale) into the print's own canvas, so that the screen's
+  // picture stays as it is, and gives the parameters below it as two tables,
+  // the input voltage harmonic by harmonic and the circuit's values.
+  const druckbild = document.getElementById('druckbild');
+
+  function druckbildSetzen() {
+    const k = kern();
+    const zeiger = k._ow_druckbild();
+    if (!zeiger) return;
+    const breite = k._ow_druckbild_breite();
+    const hoehe = k._ow_druckbild_hoehe();
+    druckbild.width = breite;
+    druckbild.height = hoehe;
+    const pixel = new Uint8ClampedArray(k.HEAPU8.buffer, zeiger, breite * hoehe * 4);
+    druckbild.getContext('2d', { alpha: false }).putImageData(new ImageData(pixel, breite, hoehe), 0, 0);
+    k._ow_druckbild_freigeben();
+  }
+
+  function tabelleBauen(kopf, zeilen) {
+    const tabelle = document.createElement('table');
+    if (kopf) {
+      const zeile = tabelle.createTHead().insertRow();
+      for (const text of kopf) {
+        const th = document.createElement('th');
+        th.textContent = text;
+        zeile.appendChild(th);
+      }
+    }
+    const rumpf = tabelle.createTBody();
+    for (const werte of zeilen) {
+      const zeile = rumpf.insertRow();
+      for (const text of werte) zeile.insertCell().textContent = text;
+    }
+    return tabelle;
+  }
+
+  function druckSetzen() {
+    if (kern() === null) return;
+    druckbildSetzen();
+    const werte = JSON.parse(kern().UTF8ToString(kern()._ow_druckwerte()));
+    druckwerte.replaceChildren(tabelleBauen(werte.kopf, werte.harmonische), tabelleBauen(null, werte.schaltung));
+  }
+
+  // The print's canvas holds some 27 MB; it is emptied once printed.
+  function druckLeeren() {
+    druckbild.width = 0;
+    druckbild.height = 0;
   }
 
   const bildSpeichern = () => herunterladen(pngBlob(), dateien.bilddatei);
@@ -315,6 +348,7 @@
     if (!menue.contains(ereignis.target)) schliessen(false);
   }, true);
   window.addEventListener('blur', () => schliessen(false));
-  window.addEventListener('beforeprint', druckwerteSetzen);
+  window.addEventListener('beforeprint', druckSetzen);
+  window.addEventListener('afterprint', druckLeeren);
   window.oberwelle.bereit.then(aufbauen).catch(() => {});
 })();

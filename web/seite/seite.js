@@ -457,58 +457,82 @@
     }
   }
 
-  // --- the form's scale ------------------------------------------------------
+  // --- the form's scale and place -------------------------------------------
 
-  // Below this scale the form keeps it and the page scrolls.
-  const KLEINSTER_MASSSTAB = 0.6;
-  let massstab = 1;
-  let rollen = false;
+  // The core's answer for the page's space: the form's scale (CSS pixels per
+  // form pixel), its top-left corner, the scale the picture is drawn at
+  // (device pixels per form pixel) and whether the page scrolls.
+  let lage = { formskala: 1, links: 0, oben: 0, bildskala: 1, rollen: false };
 
-  // The form's scale f fills the viewport; the canvas is drawn by the core at
-  // f x devicePixelRatio, one canvas pixel per device pixel, and the controls
-  // are scaled by f with the form, so that they stay on the picture.
-  function massstabBerechnen() {
-    const f = Math.min(window.innerWidth / breite, window.innerHeight / hoehe);
-    rollen = f < KLEINSTER_MASSSTAB;
-    return rollen ? KLEINSTER_MASSSTAB : f;
+  // The browser's zoom, as the page can see it: a zoom changes the pixel
+  // ratio and shrinks the space in CSS pixels by the same factor, so that the
+  // space in device pixels stays. A new pixel ratio with another space in
+  // device pixels is a move to another screen, which keeps the zoom. The page
+  // counts the zoom it opened at as none.
+  let grundverhaeltnis = 0;
+  let voriges = null;
+  function zoomMessen(breite, hoehe, verhaeltnis) {
+    const geraetebreite = breite * verhaeltnis;
+    const geraetehoehe = hoehe * verhaeltnis;
+    if (voriges === null) {
+      grundverhaeltnis = verhaeltnis;
+    } else if (verhaeltnis !== voriges.verhaeltnis) {
+      const gleich = (a, b) => Math.abs(a - b) <= verhaeltnis + 1;
+      if (!gleich(geraetebreite, voriges.breite) || !gleich(geraetehoehe, voriges.hoehe))
+        grundverhaeltnis *= verhaeltnis / voriges.verhaeltnis;
+    }
+    voriges = { verhaeltnis, breite: geraetebreite, hoehe: geraetehoehe };
+    return verhaeltnis / grundverhaeltnis;
   }
 
-  function geraeteskala() {
-    return massstab * (window.devicePixelRatio || 1);
+  // The space is the layout viewport without scrollbars: its client size
+  // with the page's overflow hidden. A mobile browser widens innerWidth to
+  // content that overflows, and a pinch shrinks it; neither changes this.
+  function raumMessen() {
+    const raum = document.documentElement;
+    raum.style.overflow = 'hidden';
+    return [raum.clientWidth, raum.clientHeight];
   }
 
-  // The canvas's size in form pixels, so that its buffer of round(1024 s)
-  // device pixels covers exactly so many device pixels.
+  function lageBerechnen() {
+    const [b, h] = raumMessen();
+    const verhaeltnis = window.devicePixelRatio || 1;
+    const lupe = window.visualViewport ? window.visualViewport.scale : 1;
+    const json = kern.UTF8ToString(kern._ow_formlage(b, h, verhaeltnis, zoomMessen(b, h, verhaeltnis), lupe));
+    return JSON.parse(json);
+  }
+
+  // The canvas's size in form pixels, so that its buffer of
+  // round(1024 bildskala) device pixels covers the form's width.
   function leinwandgroesseSetzen() {
-    const s = geraeteskala();
+    const s = lage.bildskala;
     leinwand.style.width = Math.round(breite * s) / s + 'px';
     leinwand.style.height = Math.round(hoehe * s) / s + 'px';
   }
 
-  function massstabAnwenden() {
-    massstab = massstabBerechnen();
-    document.documentElement.style.overflow = rollen ? 'auto' : 'hidden';
-    fenster.style.transformOrigin = '0 0';
-    fenster.style.transform = massstab === 1 ? '' : `scale(${massstab})`;
-    leinwandgroesseSetzen();
-    if (kern !== null && tabelle !== null) kern._ow_skala_setzen(geraeteskala());
+  // Layout positions are multiples of 1/64 px: the next one at or above the
+  // core's place, which lies on a device pixel's edge, keeps the form on it.
+  function layoutpixel(wert) {
+    return Math.ceil(wert * 64) / 64;
   }
 
-  // The form centred in the space left by the scrollbars, on whole device pixels.
+  // The controls are scaled with the form, so that they stay on the picture;
+  // the core draws the canvas at the picture's scale, one canvas pixel per
+  // device pixel.
   function lageSetzen() {
-    massstabAnwenden();
-    const dpr = window.devicePixelRatio || 1;
-    const raum = document.documentElement;
-    // Layout positions are multiples of 1/64 px: the next one at or above the
-    // device pixel's edge keeps the form on it.
-    const mitte = (platz, groesse) => Math.max(0, Math.ceil((Math.floor(((platz - groesse) / 2) * dpr) / dpr) * 64) / 64);
-    const links = mitte(raum.clientWidth, breite * massstab);
-    const oben = mitte(raum.clientHeight, hoehe * massstab);
+    lage = lageBerechnen();
+    document.documentElement.style.overflow = lage.rollen ? 'auto' : 'hidden';
+    fenster.style.transformOrigin = '0 0';
+    fenster.style.transform = lage.formskala === 1 ? '' : `scale(${lage.formskala})`;
+    leinwandgroesseSetzen();
+    const links = layoutpixel(lage.links);
+    const oben = layoutpixel(lage.oben);
     fenster.style.left = links + 'px';
     fenster.style.top = oben + 'px';
+    if (tabelle !== null) kern._ow_skala_setzen(lage.bildskala);
     if (ende.hidden) return;
-    ende.style.left = links + Math.floor((breite * massstab - ende.offsetWidth) / 2) + 'px';
-    ende.style.top = oben + Math.floor((hoehe * massstab - ende.offsetHeight) / 2) + 'px';
+    ende.style.left = links + Math.floor((breite * lage.formskala - ende.offsetWidth) / 2) + 'px';
+    ende.style.top = oben + Math.floor((hoehe * lage.formskala - ende.offsetHeight) / 2) + 'px';
   }
 
   // A move to a screen of another pixel ratio (or a browser zoom) changes
@@ -525,17 +549,9 @@
     );
   }
 
-  // The printout draws the picture anew at a printer's resolution (3072 x
-  // 2220 pixels, about 280 dpi across an A4 landscape page), and afterwards
-  // at the screen's scale again.
-  const DRUCKSKALA = 3;
-  function druckskalaSetzen(drucken) {
-    if (kern !== null && tabelle !== null) kern._ow_skala_setzen(drucken ? DRUCKSKALA : geraeteskala());
-  }
-
   // While the page scrolls, a control that takes the focus is brought into view.
   function fokusZeigen(ereignis) {
-    if (rollen) ereignis.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (lage.rollen) ereignis.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   // --- the picture's texts for screen readers --------------------------------
@@ -608,8 +624,8 @@
     document.getElementById('neustart').addEventListener('click', neuStarten);
     window.addEventListener('resize', lageSetzen);
     fenster.addEventListener('focusin', fokusZeigen);
-    window.addEventListener('beforeprint', () => druckskalaSetzen(true));
-    window.addEventListener('afterprint', () => druckskalaSetzen(false));
+    // A pinch on a touch screen: the picture drawn sharp at the magnification.
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', lageSetzen);
     pixelverhaeltnisBeobachten();
   }
 
@@ -640,7 +656,7 @@
     aufbauen();
     verbinden();
     lageSetzen();
-    kern._ow_starten(geraeteskala());
+    kern._ow_starten(lage.bildskala);
     verweisVormerken();
     // The first focus of the window: the core's start-up, then EA0 has the
     // focus with its text selected.
@@ -660,7 +676,10 @@
       return boxenGezeigt;
     },
     get skala() {
-      return geraeteskala();
+      return lage.bildskala;
+    },
+    get formskala() {
+      return lage.formskala;
     },
     get tabelle() {
       return tabelle;

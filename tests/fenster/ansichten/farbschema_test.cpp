@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fenster/ansichten/ausgangsansicht.h"
+#include "fenster/ansichten/eingabeansicht.h"
+#include "fenster/ansichten/frequenzgang.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 
 namespace {
@@ -34,6 +37,49 @@ TEST(Farbschema, SetztPaletteFensterfarbeUndLeinwandfarben) {
     EXPECT_EQ(l.Pen.Color, f.text);
     EXPECT_EQ(l.Font.Color, f.text);
     EXPECT_EQ(l.Brush.Color, clPurple) << "the scheme leaves the brush alone";
+  }
+}
+
+class OhneFelder : public Anzeigefelder {
+ public:
+  void feld_text(Feld, const std::string&) override {}
+  void feld_farbe(Feld, Farbe) override {}
+  void label_text(Wertlabel, const std::string&) override {}
+  Farbe inaktiv_farbe() const override { return clBtnFace; }
+};
+
+// The whole picture of one scheme: ground, input view, output view and the
+// frequency response, as the redraw cycle and the two buttons draw them.
+std::vector<Zeichenbefehl> bild(bool invertiert, int ua_wahl) {
+  Schaltungszustand z;
+  startwerte_setzen(z);
+  z.invertiert = invertiert;
+  z.ua_wahl = static_cast<std::uint8_t>(ua_wahl);
+  LeinwandAufzeichnung l;
+  OhneFelder felder;
+  palette_setzen(z, l);
+  grund_legen(l, fensterfarbe(z), z.farbe_text);
+  ue_anz(l, z, felder);
+  ua_anz(l, z);
+  frequenzgang_zeichnen(l, z);
+  return l.befehle;
+}
+
+// The dark picture turned light is, call by call, the picture the light
+// scheme draws; a light picture stays as it is.
+TEST(Farbschema, DasDunkleBildImHellenSchemaIstDasHelleBild) {
+  for (int wahl = 1; wahl <= 5; ++wahl) {
+    SCOPED_TRACE(wahl);
+    const std::vector<Zeichenbefehl> dunkel = bild(false, wahl);
+    const std::vector<Zeichenbefehl> hell = bild(true, wahl);
+    ASSERT_NE(dunkel, hell);
+    Schaltungszustand z;
+    const std::vector<Zeichenbefehl> umgefaerbt = im_hellen_schema(dunkel, z);
+    ASSERT_EQ(umgefaerbt.size(), hell.size());
+    for (std::size_t i = 0; i < hell.size(); ++i)
+      ASSERT_EQ(umgefaerbt[i], hell[i]) << "Aufruf " << i;
+    z.invertiert = true;
+    EXPECT_EQ(im_hellen_schema(hell, z), hell);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -37,13 +38,63 @@ TEST(Fensterlage, StartskalaPasstDasFensterInDieFlaeche) {
   }
 }
 
-// A resized window scales the form to the largest size that fits it.
-TEST(Fensterlage, FormskalaFolgtDerFenstergroesse) {
-  EXPECT_DOUBLE_EQ(formskala_fuer({1024, 740}), 1.0);
-  EXPECT_DOUBLE_EQ(formskala_fuer({1920, 1080}), 1080.0 / 740);
-  EXPECT_DOUBLE_EQ(formskala_fuer({2048, 5000}), 2.0);
-  EXPECT_DOUBLE_EQ(formskala_fuer({100, 100}), 0.5);
-  EXPECT_DOUBLE_EQ(formskala_fuer({9000, 9000}), 4.0);
+// A resized window scales the form to the largest size that fits it, and
+// the page fits it to the space the browser gives it; the browser's zoom
+// enlarges it beyond that, a pinch only sharpens the picture.
+TEST(Fensterlage, FormlageFuelltDenRaumMitZoomUndGrenzen) {
+  struct Fall {
+    const char* name;
+    Anzeigeraum raum;
+    Senkrecht senkrecht;
+    Formlage lage;
+  };
+  const Fall faelle[] = {
+      {"wie das Fenster", {1024, 740}, Senkrecht::mitte, {1, 0, 0, 1, false}},
+      {"maximiert", {1920, 1080}, Senkrecht::oben, {1080.0 / 740, 212, 0, 1080.0 / 740, false}},
+      {"hoch und schmal", {2048, 5000}, Senkrecht::oben, {2, 0, 0, 2, false}},
+      {"winzig", {100, 100}, Senkrecht::oben, {0.5, 0, 0, 0.5, true}},
+      {"riesig", {9000, 9000}, Senkrecht::oben, {4, 2452, 0, 4, false}},
+      {"Tablet hochkant", {768, 1024, 2}, Senkrecht::mitte, {0.75, 0, 234.5, 1.5, false}},
+      {"Telefon", {390, 844, 3}, Senkrecht::mitte, {390.0 / 1024, 0, 281, 3 * 390.0 / 1024, false}},
+      {"Telefon mit der Lupe",
+       {390, 844, 3, 1, 2},
+       Senkrecht::mitte,
+       {390.0 / 1024, 0, 281, 6 * 390.0 / 1024, false}},
+      {"Zoom 200 %",
+       {960, 485, 2, 2},
+       Senkrecht::mitte,
+       {2 * 485.0 / 740, 0, 0, 4 * 485.0 / 740, true}},
+      {"Zoom 125 %",
+       {1536, 776, 1.25, 1.25},
+       Senkrecht::mitte,
+       {1.25 * 776 / 740, 96.8, 0, 1.25 * 1.25 * 776 / 740, true}},
+      {"Zoom 80 %",
+       {2400, 1212.5, 0.8, 0.8},
+       Senkrecht::mitte,
+       {0.8 * 1212.5 / 740, 528.75, 121.25, 0.64 * 1212.5 / 740, false}},
+      {"zu klein bei Pixelverhältnis 2", {200, 100, 2}, Senkrecht::mitte, {0.25, 0, 0, 0.5, true}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Formlage lage = formlage(f.raum, f.senkrecht);
+    EXPECT_NEAR(lage.formskala, f.lage.formskala, 1e-12);
+    EXPECT_NEAR(lage.links, f.lage.links, 1e-9);
+    EXPECT_NEAR(lage.oben, f.lage.oben, 1e-9);
+    EXPECT_NEAR(lage.bildskala, f.lage.bildskala, 1e-12);
+    EXPECT_EQ(lage.rollen, f.lage.rollen);
+    // The corner lies on a device pixel's edge.
+    const double v = f.raum.pixelverhaeltnis;
+    EXPECT_NEAR(lage.links * v, std::round(lage.links * v), 1e-9);
+    EXPECT_NEAR(lage.oben * v, std::round(lage.oben * v), 1e-9);
+  }
+}
+
+// Zooming in and back out comes back to the fitted form exactly.
+TEST(Fensterlage, ZurueckgezoomtWiederEingepasst) {
+  const Formlage vorher = formlage({1920, 970, 1});
+  formlage({960, 485, 2, 2});
+  EXPECT_EQ(formlage({1920, 970, 1}), vorher);
+  EXPECT_EQ(formlage({1024, 740}), (Formlage{1, 0, 0, 1, false}));
 }
 
 // The centring keeps its values on the screen and is moved only where the
