@@ -166,7 +166,8 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.equal(csv.name, 'oberwelle.csv');
     const text = csv.inhalt.toString('utf8');
     assert.ok(text.startsWith('\ufeffParameter;Wert;Einheit\r\n'), text.slice(0, 40));
-    for (const kopf of ['k;A UE in V;', 't in s;UE in V;UA in V', 'w/w1;|H|;Phase in °'])
+    for (const kopf of ['k;A UE in V;Phase UE in °;A U R3 in V;Phase U R3 in °;Verstärkung;Phasenverschiebung in °',
+      'Größe;Wert;Einheit\r\nU0eff;', 't in s;UE in V;U R3 in V', 'w/w1;Verstärkung;Phasenverschiebung in °'])
       assert.ok(text.includes(`\r\n\r\n${kopf}`), `Abschnitt ${kopf} fehlt`);
 
     for (const zeile of ['klick E_r1', 'tippe 0', 'taste Tab', 'klick E_r3', 'tippe 0', 'taste Enter'])
