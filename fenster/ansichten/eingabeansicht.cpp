@@ -40,32 +40,22 @@ void spannungsfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder
   const Farbe inaktiv = felder.inaktiv_farbe();
   for (int i = 0; i <= 4; ++i) {
     const Feld feld = amplitudenfelder[i];
-    felder.feld_text(feld, zahl_im_feld(zahl_e6_oder_f5(z.A[i])));
+    felder.feld_text(feld, feldtext(feld, z));
     felder.feld_farbe(feld, z.A[i] != 0 ? clWhite : inaktiv);
     if (i >= 1 && z.A[i] == 0) felder.feld_farbe(phasenfelder[i], inaktiv);
   }
   for (int i = 1; i <= 4; ++i) {
     const Feld feld = phasenfelder[i];
-    if (z.Phi[i] == 0 || z.A[i] == 0) {
-      felder.feld_text(feld, zahl_im_feld(zahl_f5(z.Phi[i])));
-      felder.feld_farbe(feld, inaktiv);
-    } else {
-      felder.feld_text(feld, zahl_im_feld(zahl_e6(z.Phi[i])));
-      felder.feld_farbe(feld, clWhite);
-    }
+    felder.feld_text(feld, feldtext(feld, z));
+    felder.feld_farbe(feld, z.Phi[i] == 0 || z.A[i] == 0 ? inaktiv : clWhite);
   }
 }
 
-// Frequency and components, texts only. E_w1 shows 2 pi f1 computed here, not
-// the stored w1, so both fields always show the same frequency.
+// Frequency and components, texts only.
 void bauteilfelder_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
-  felder.feld_text(Feld::E_f1, zahl_im_feld(zahl_e6(z.f1)));
-  felder.feld_text(Feld::E_w1, zahl_im_feld(zahl_e6(produkt_roh(z.f1, ZWEI_PI))));
-  felder.feld_text(Feld::E_r1, zahl_im_feld(zahl_e6(z.R1)));
-  felder.feld_text(Feld::E_r2, zahl_im_feld(zahl_e6(z.R2)));
-  felder.feld_text(Feld::E_r3, zahl_im_feld(zahl_e6(z.R3)));
-  felder.feld_text(Feld::E_l, zahl_im_feld(zahl_e6(z.L)));
-  felder.feld_text(Feld::E_c, zahl_im_feld(zahl_e6(z.C)));
+  for (Feld feld :
+       {Feld::E_f1, Feld::E_w1, Feld::E_r1, Feld::E_r2, Feld::E_r3, Feld::E_l, Feld::E_c})
+    felder.feld_text(feld, feldtext(feld, z));
 }
 
 // Font and pen for the summary; the font colour is the text colour that the
@@ -83,6 +73,31 @@ void eingangsuebersicht_zeichnen(Leinwand& leinwand, const Schaltungszustand& z)
 }
 
 }  // namespace
+
+std::string feldtext(Feld feld, const Schaltungszustand& z) {
+  for (int i = 0; i <= 4; ++i) {
+    if (feld == amplitudenfelder[i]) return zahl_im_feld(zahl_e6_oder_f5(z.A[i]));
+    if (i >= 1 && feld == phasenfelder[i])
+      return zahl_im_feld(z.Phi[i] == 0 || z.A[i] == 0 ? zahl_f5(z.Phi[i]) : zahl_e6(z.Phi[i]));
+  }
+  switch (feld) {
+    case Feld::E_f1:
+      return zahl_im_feld(zahl_e6(z.f1));
+    case Feld::E_w1:
+      return zahl_im_feld(zahl_e6(produkt_roh(z.f1, ZWEI_PI)));
+    case Feld::E_r1:
+      return zahl_im_feld(zahl_e6(z.R1));
+    case Feld::E_r2:
+      return zahl_im_feld(zahl_e6(z.R2));
+    case Feld::E_r3:
+      return zahl_im_feld(zahl_e6(z.R3));
+    case Feld::E_l:
+      return zahl_im_feld(zahl_e6(z.L));
+    default:
+      break;
+  }
+  return zahl_im_feld(zahl_e6(z.C));
+}
 
 void ue_anz(Leinwand& leinwand, Schaltungszustand& z, Anzeigefelder& felder) {
   ue_ua_berechnen(z);
