@@ -79,6 +79,19 @@ function mitStreifenVergleichen(png, leinwand, skala) {
   return { gleich, beschrieben };
 }
 
+// A PNG without its text chunks: what the page's file and the desktop's
+// share when only the link's address differs.
+function ohneTexte(png) {
+  const teile = [png.subarray(0, 8)];
+  for (let stelle = 8; stelle < png.length;) {
+    const laenge = png.readUInt32BE(stelle);
+    const art = png.toString('latin1', stelle + 4, stelle + 8);
+    if (art !== 'tEXt' && art !== 'iTXt') teile.push(png.subarray(stelle, stelle + 12 + laenge));
+    stelle += 12 + laenge;
+  }
+  return Buffer.concat(teile);
+}
+
 describe('Kontextmenü der Zeichenfläche', () => {
   test('Öffnen mit rechter Maustaste und Umschalt+F10, Pfeiltasten, Escape; Bild und Fokus bleiben', async () => {
     const { seite, fehler } = await oeffnen();
@@ -122,9 +135,15 @@ describe('Kontextmenü der Zeichenfläche', () => {
 
   test('Bild speichern: das PNG hat die Pixel der Zeichenfläche und links die Parameter, bei Pixelverhältnis 2 verdoppelt, und den ganzen Link im Textblock', async () => {
     const { seite, fehler } = await oeffnen();
-    for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'])
-      await zeileAusfuehren(seite, zeile);
+    const skript = ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'];
+    for (const zeile of skript) await zeileAusfuehren(seite, zeile);
     const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild speichern (PNG)'));
+    // The desktop's core makes the same file, byte for byte but the link.
+    const rohordner = await fs.mkdtemp(path.join(os.tmpdir(), 'oberwelle-roh-'));
+    await referenzLaufen([...skript, 'bild datei'], rohordner);
+    const desktop = await fs.readFile(path.join(rohordner, 'datei.png'));
+    await fs.rm(rohordner, { recursive: true, force: true });
+    assert.ok(ohneTexte(datei.inhalt).equals(ohneTexte(desktop)), 'die Bilddatei der Seite weicht von der des Desktops ab');
     assert.equal(datei.name, 'oberwelle.png');
     const png = pngLesen(datei.inhalt);
     assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
@@ -135,6 +154,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
     await adresseAbwarten(seite);
     assert.equal(texte.oberwelle, await seite.evaluate(() => location.href), 'das PNG trägt nicht den Link');
+    assert.equal(pngTexte(desktop).oberwelle, await seite.evaluate(() => location.hash));
     assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
     assert.deepEqual(fehler, []);
     await seite.close();
