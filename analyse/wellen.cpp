@@ -1,5 +1,7 @@
 #include "analyse/wellen.h"
 
+#include <cmath>
+
 #include "analyse/gleitkomma.h"
 #include "analyse/uefkt.h"
 
@@ -29,21 +31,25 @@ void ausgang_effektivwerte(Schaltungszustand& z) {
   z.UA_eff = wurzel(summe / 2 + quadrat(z.UA_A[0])).w;
 }
 
-// One term a[k] sin(k w1 t + phase_k). A term of zero amplitude is 0 whatever
-// its sine, so the sine is skipped; that halves the work for typical inputs
-// and changes no value (at most the sign of an exact zero sum).
-Erw harmonische(const std::array<long double, 5>& a, const std::array<Erw, 5>& phase, int k, Erw w1,
-                Erw t) {
-  if (a[k] == 0) return 0;
-  return Erw(a[k]) * sinus(Erw(k) * w1 * t + phase[k]);
+// The sum so far plus the term a[k] sin(k w1 t + phase_k). A term of zero
+// amplitude is a zero whose sign is that of a[k] times the sine's; added to a
+// sum other than -0 it changes nothing (x + 0 = x for x other than 0, and
+// +0 + -0 = +0), so its sine is skipped there, which halves the work for
+// typical inputs. On a sum of -0 the term's sign decides the sum's, and the
+// term is computed as the whole sum would compute it.
+Erw plus_harmonische(Erw summe, const std::array<long double, 5>& a,
+                     const std::array<Erw, 5>& phase, int k, Erw w1, Erw t) {
+  if (a[k] == 0 && !(summe.w == 0 && std::signbit(summe.w))) return summe;
+  return summe + Erw(a[k]) * sinus(Erw(k) * w1 * t + phase[k]);
 }
 
 // ((((a[1] s1 + a[0]) + a[2] s2) + a[3] s3) + a[4] s4) with sk = sin(k w1 t + phase_k),
-// phase_k in radians.
+// phase_k in radians. The first sum is taken as a[0] + a[1] s1, which is the
+// same value, signed zeros included.
 Erw summe_der_harmonischen(const std::array<long double, 5>& a, const std::array<Erw, 5>& phase,
                            Erw w1, Erw t) {
-  Erw u = harmonische(a, phase, 1, w1, t) + a[0];
-  for (int k = 2; k <= 4; ++k) u = u + harmonische(a, phase, k, w1, t);
+  Erw u = a[0];
+  for (int k = 1; k <= 4; ++k) u = plus_harmonische(u, a, phase, k, w1, t);
   return u;
 }
 

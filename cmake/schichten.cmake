@@ -3,6 +3,7 @@
 #
 #   analyse <- eingabe <- ansichten <- raster | formular <- Qt window | web
 #   analyse <- eingabe <- mitnahme <- formular
+#   raster + formular <- bilddatei <- Qt window | web
 #
 # where the rasteriser and the form are siblings that do not know each other
 # (the form draws through Leinwand&), and the two front-ends do not know each
@@ -27,9 +28,10 @@ set(_SCHICHTEN
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
   "fenster/mitnahme:  fenster/mitnahme eingabe analyse"
   "fenster/formular:  fenster/formular fenster/mitnahme fenster/ansichten eingabe analyse"
-  "fenster/qt:        fenster/qt fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
-  "web:               web fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
-  "werkzeuge:         werkzeuge fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/bilddatei: fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/qt:        fenster/qt fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "web:               web fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "werkzeuge:         werkzeuge fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
 )
 # The first parts of include paths that name a folder of this project; other
 # includes (the C++ library, Qt, GoogleTest, xcb) are not judged.

@@ -19,11 +19,11 @@
 #include "analyse/zustand.h"
 #include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/ansichten/farbschema.h"
+#include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/fensterlage.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/menueort.h"
 #include "fenster/mitnahme/druckwerte.h"
-#include "fenster/mitnahme/png.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
@@ -212,15 +212,15 @@ EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
   if (Formular* f = formular()) f->box_beantwortet();
 }
 
-// The picture as shown, at the resolution it is drawn at on the screen, as a
-// PNG carrying the link of the setup; 1 when made.
-EMSCRIPTEN_KEEPALIVE int ow_png() {
+// The picture file (bilddatei: the picture as shown, at the resolution it is
+// drawn at on the screen, with the parameters in the strip behind the panels)
+// carrying the whole link: the page's address without its fragment
+// (`adresse`) and the fragment of the setup. 1 when made.
+EMSCRIPTEN_KEEPALIVE int ow_png(const char* adresse) {
   if (!programm) return 0;
-  const Rasterleinwand& l = *programm->raster;
-  const std::span<const std::uint8_t> pixel(
-      l.puffer().bytes(),
-      static_cast<std::size_t>(l.breite()) * static_cast<std::size_t>(l.hoehe()) * 4);
-  ausgabe = bild_png(l.breite(), l.hoehe(), pixel, programm->formular.verweis());
+  ausgabe =
+      bilddatei(*programm->raster, programm->zustand,
+                verweis_adresse(adresse != nullptr ? adresse : "", programm->formular.verweis()));
   return 1;
 }
 

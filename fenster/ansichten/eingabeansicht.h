@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "analyse/zustand.h"
+#include "eingabe/felder.h"
 #include "fenster/ansichten/anzeigefelder.h"
 #include "fenster/ansichten/leinwand.h"
 

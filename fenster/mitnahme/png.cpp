@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -58,17 +59,91 @@ void text_chunk(std::vector<std::uint8_t>& png, const PngText& t) {
   chunk(png, international ? "iTXt" : "tEXt", daten);
 }
 
-// Each row starts with its filter type, 0 (none), followed by R, G, B of
-// every pixel.
-std::vector<std::uint8_t> zeilen(int breite, int hoehe, std::span<const std::uint8_t> rgbx) {
+// The predictor of filter type 4 (Paeth) from the bytes left, above and
+// above left.
+int paeth(int links, int oben, int oben_links) {
+  const int p = links + oben - oben_links;
+  const int da = std::abs(p - links), db = std::abs(p - oben), dc = std::abs(p - oben_links);
+  if (da <= db && da <= dc) return links;
+  return db <= dc ? oben : oben_links;
+}
+
+// How the rows are filtered: all with type 0 (none), or each with the type
+// whose bytes, read as signed, have the smallest sum of magnitudes.
+enum class Filterwahl { keiner, je_zeile };
+
+// Row y as R, G, B of every pixel.
+void rgb_zeile(std::span<const std::uint8_t> rgbx, int breite, std::size_t y,
+               std::vector<std::uint8_t>& zeile) {
+  const std::uint8_t* pixel = &rgbx[y * 4 * static_cast<std::size_t>(breite)];
+  for (std::size_t x = 0; x < static_cast<std::size_t>(breite); ++x)
+    for (std::size_t k = 0; k < 3; ++k) zeile[3 * x + k] = pixel[4 * x + k];
+}
+
+// The five filtered forms of a row (the filter types 0 to 4) from the row
+// and the one above it (zeros above the first); 3 bytes per pixel.
+void filtern(const std::vector<std::uint8_t>& zeile, const std::vector<std::uint8_t>& oben,
+             std::array<std::vector<std::uint8_t>, 5>& form) {
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    const int a = i >= 3 ? zeile[i - 3] : 0;
+    const int b = oben[i];
+    const int c = i >= 3 ? oben[i - 3] : 0;
+    const int x = zeile[i];
+    form[0][i] = static_cast<std::uint8_t>(x);
+    form[1][i] = static_cast<std::uint8_t>(x - a);
+    form[2][i] = static_cast<std::uint8_t>(x - b);
+    form[3][i] = static_cast<std::uint8_t>(x - (a + b) / 2);
+    form[4][i] = static_cast<std::uint8_t>(x - paeth(a, b, c));
+  }
+}
+
+std::uint64_t betragssumme(const std::vector<std::uint8_t>& bytes) {
+  std::uint64_t summe = 0;
+  for (std::uint8_t b : bytes) summe += b < 128 ? b : 256 - b;
+  return summe;
+}
+
+// The image data before compression: each row its filter type and its
+// filtered bytes.
+std::vector<std::uint8_t> zeilen(int breite, int hoehe, std::span<const std::uint8_t> rgbx,
+                                 Filterwahl wahl) {
+  const std::size_t laenge = 3 * static_cast<std::size_t>(breite);
   std::vector<std::uint8_t> roh;
-  roh.reserve(static_cast<std::size_t>(hoehe) * (1 + 3 * static_cast<std::size_t>(breite)));
+  roh.reserve(static_cast<std::size_t>(hoehe) * (1 + laenge));
+  std::vector<std::uint8_t> oben(laenge, 0), zeile(laenge);
+  std::array<std::vector<std::uint8_t>, 5> form;
+  for (auto& f : form) f.resize(laenge);
   for (std::size_t y = 0; y < static_cast<std::size_t>(hoehe); ++y) {
-    roh.push_back(0);
-    const std::uint8_t* pixel = &rgbx[y * 4 * static_cast<std::size_t>(breite)];
-    for (int x = 0; x < breite; ++x, pixel += 4) roh.insert(roh.end(), pixel, pixel + 3);
+    rgb_zeile(rgbx, breite, y, zeile);
+    filtern(zeile, oben, form);
+    std::size_t typ = 0;
+    if (wahl == Filterwahl::je_zeile) {
+      std::uint64_t kleinste = betragssumme(form[0]);
+      for (std::size_t t = 1; t < form.size(); ++t) {
+        const std::uint64_t summe = betragssumme(form[t]);
+        if (summe < kleinste) {
+          kleinste = summe;
+          typ = t;
+        }
+      }
+    }
+    roh.push_back(static_cast<std::uint8_t>(typ));
+    roh.insert(roh.end(), form[typ].begin(), form[typ].end());
+    std::swap(oben, zeile);
   }
   return roh;
+}
+
+// The shorter of the two streams: pictures drawn at the form's resolution
+// compress best unfiltered, those drawn at a higher scale (each form pixel a
+// block of device pixels) with filters chosen row by row. The unfiltered
+// stream wins a tie.
+std::vector<std::uint8_t> bilddaten(int breite, int hoehe, std::span<const std::uint8_t> rgbx) {
+  std::vector<std::uint8_t> ungefiltert =
+      zlib_komprimieren(zeilen(breite, hoehe, rgbx, Filterwahl::keiner));
+  std::vector<std::uint8_t> gefiltert =
+      zlib_komprimieren(zeilen(breite, hoehe, rgbx, Filterwahl::je_zeile));
+  return gefiltert.size() < ungefiltert.size() ? gefiltert : ungefiltert;
 }
 
 }  // namespace
@@ -93,7 +168,7 @@ std::vector<std::uint8_t> png_kodieren(int breite, int hoehe, std::span<const st
   kopf.insert(kopf.end(), {8, 2, 0, 0, 0});
   chunk(png, "IHDR", kopf);
   for (const PngText& t : texte) text_chunk(png, t);
-  chunk(png, "IDAT", zlib_komprimieren(zeilen(breite, hoehe, rgbx)));
+  chunk(png, "IDAT", bilddaten(breite, hoehe, rgbx));
   chunk(png, "IEND", {});
   return png;
 }

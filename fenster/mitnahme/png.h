@@ -16,8 +16,11 @@ struct PngText {
 // A PNG of a picture of breite x hoehe pixels given as 4 bytes each, red,
 // green, blue and a fourth byte that is ignored (the rasteriser's buffer
 // holds 255 there), row after row without padding. The file holds the pixels
-// as 8-bit RGB without filtering, compressed by zlib_komprimieren, and the
-// texts after the header. Throws std::invalid_argument when the sizes do not
+// as 8-bit RGB, compressed by zlib_komprimieren, and the texts after the
+// header. The rows are compressed twice, unfiltered and with each row's
+// filter chosen by the smallest sum of its bytes' magnitudes, and the shorter
+// stream is kept: a picture at the form's resolution is smallest unfiltered,
+// one drawn at a higher scale with filters. Throws std::invalid_argument when the sizes do not
 // fit the bytes or a keyword or text is not allowed (a NUL in a text).
 std::vector<std::uint8_t> png_kodieren(int breite, int hoehe, std::span<const std::uint8_t> rgbx,
                                        const std::vector<PngText>& texte);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "analyse/dezimal80.h"
@@ -36,6 +37,12 @@ std::string ziffer(int k) {
   return std::string(1, static_cast<char>('0' + k));
 }
 
+// A name around the output's voltage: "A " + "U R3" + " in V". (Appending
+// rather than adding with + keeps GCC 12 from a false -Wrestrict alarm.)
+std::string name(std::string_view vorne, std::string_view mitte, std::string_view hinten) {
+  return std::string(vorne).append(mitte).append(hinten);
+}
+
 std::string zelle(long double v) {
   return mit_komma(csv_zahl(v));
 }
@@ -55,19 +62,43 @@ void parameter(std::string& csv, const Schaltungszustand& z) {
   zeile(csv, {"Ausgang", z.ua_name, ""});
 }
 
+// The names of the gain and the phase shift of the network, the same in the
+// table of harmonics and in the sweep.
+constexpr const char* VERSTAERKUNG = "Verstärkung";
+constexpr const char* PHASENVERSCHIEBUNG = "Phasenverschiebung in °";
+
 // The output phase of a harmonic is its input phase plus the network's phase
 // shift, a plain sum, as the output view shows it.
 void harmonische(std::string& csv, const Schaltungszustand& z) {
-  zeile(csv, {"k", "A UE in V", "Phase UE in °", "A UA in V", "Phase UA in °", "Verstärkung",
-              "Phasenverschiebung in °"});
+  const std::string& ua = z.ua_name;
+  zeile(csv, {"k", "A UE in V", "Phase UE in °", name("A ", ua, " in V"),
+              name("Phase ", ua, " in °"), VERSTAERKUNG, PHASENVERSCHIEBUNG});
   for (int k = 0; k <= 4; ++k)
     zeile(csv, {ziffer(k), zelle(z.A[k]), zelle(z.Phi[k]), zelle(z.UA_A[k]),
                 zelle(summe_roh(z.Phi[k], z.dPhi[k])), zelle(z.G[k]), zelle(z.dPhi[k])});
 }
 
+// A distortion factor, or the window's word where it does not apply.
+std::string klirrfaktor(const std::optional<long double>& k) {
+  return k ? zelle(*k) : "ENTFÄLLT";
+}
+
+// The effective values and distortion factors the window shows, under the
+// names it shows them by: the input's parts U0eff .. U4eff, the input's and
+// the output's effective value and distortion factor.
+void effektivwerte(std::string& csv, const Schaltungszustand& z) {
+  const std::string& ua = z.ua_name;
+  zeile(csv, {"Größe", "Wert", "Einheit"});
+  for (int k = 0; k <= 4; ++k) zeile(csv, {name("U", ziffer(k), "eff"), zelle(z.Ueff[k]), "V"});
+  zeile(csv, {"UE eff", zelle(z.UE_eff), "V"});
+  zeile(csv, {"k UE", klirrfaktor(k_ue_berechnen(z)), "%"});
+  zeile(csv, {name("", ua, " eff"), zelle(z.UA_eff), "V"});
+  zeile(csv, {name("k ", ua, ""), klirrfaktor(k_ua_berechnen(z)), "%"});
+}
+
 // Sample i lies at t = i / f1 / 320, divided in this order as the sampling does.
 void abtastwerte(std::string& csv, const Schaltungszustand& z) {
-  zeile(csv, {"t in s", "UE in V", "UA in V"});
+  zeile(csv, {"t in s", "UE in V", name("", z.ua_name, " in V")});
   for (int i = 0; i < anzahl_abtastwerte; ++i) {
     const long double t =
         quotient_roh(quotient_roh(static_cast<long double>(i), z.f1), anzahl_abtastwerte - 1);
@@ -77,7 +108,7 @@ void abtastwerte(std::string& csv, const Schaltungszustand& z) {
 
 // Point i of the sweep lies at w / w1 = i / 60.
 void frequenzgang(std::string& csv, const Schaltungszustand& z) {
-  zeile(csv, {"w/w1", "|H|", "Phase in °"});
+  zeile(csv, {"w/w1", VERSTAERKUNG, PHASENVERSCHIEBUNG});
   for (int i = 0; i < anzahl_frequenzpunkte; ++i)
     zeile(csv, {zelle(quotient_roh(static_cast<long double>(i), 60.0L)), zelle(z.G_f[i]),
                 zelle(z.Phi_f[i])});
@@ -108,6 +139,8 @@ std::string werte_csv(const Schaltungszustand& z) {
   parameter(csv, berechnet);
   csv += ZEILENENDE;
   harmonische(csv, berechnet);
+  csv += ZEILENENDE;
+  effektivwerte(csv, berechnet);
   csv += ZEILENENDE;
   abtastwerte(csv, berechnet);
   csv += ZEILENENDE;

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/aufschriften.h"
 #include "fenster/formular/menueort.h"
 #include "fenster/qt/beschriftung.h"
@@ -46,7 +47,9 @@ QString qt_text(const std::string& text) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       formular_(zustand_, leinwand_, *this),
-      mitnahme_(new Mitnahmemenue(this, formular_, [this] { return bild(); })) {
+      mitnahme_(new Mitnahmemenue(this, formular_, [this](const std::string& verweis) {
+        return bilddatei(leinwand_.raster(), zustand_, verweis);
+      })) {
   const QString name = QString::fromUtf8(formname.data(), qsizetype(formname.size()));
   setObjectName(name);
   setWindowTitle(name);

@@ -47,6 +47,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   // The device pixels per form pixel the picture is drawn at: form scale x
   // device pixel ratio.
   double skala() const { return leinwand_.skala(); }
+  // The rasteriser's canvas the picture is drawn on.
+  const Rasterleinwand& raster() const { return leinwand_.raster(); }
   const Steuerelemente& steuerelemente() const { return s_; }
   Farbe fensterfarbe_aktuell() const { return formular_.fensterfarbe(); }
   int zeichenlaeufe_begonnen() const { return formular_.zeichenlaeufe_begonnen(); }

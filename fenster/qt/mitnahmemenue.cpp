@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSaveFile>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 
 #include "fenster/formular/formular.h"
 #include "fenster/mitnahme/mitnahmeeintraege.h"
-#include "fenster/mitnahme/png.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/qt/meldungen.h"
 
@@ -45,8 +45,8 @@ Handlung handlung(Mitnahme aktion) {
 
 }  // namespace
 
-Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild)
-    : QObject(fenster), fenster_(fenster), formular_(formular), bild_(std::move(bild)) {
+Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bilddatei)
+    : QObject(fenster), fenster_(fenster), formular_(formular), bilddatei_(std::move(bilddatei)) {
   // The window may use the clipboard: every entry does as its text says.
   for (const Menuepunkt& punkt : mitnahmemenue(Mitnahmeort::fenster, Mitnahmelage{})) {
     const Handlung aktion = handlung(punkt.eintrag->aktion);
@@ -69,21 +69,15 @@ void Mitnahmemenue::oeffnen(QPoint global) {
 }
 
 void Mitnahmemenue::bild_speichern() {
-  const QImage bild = bild_().convertToFormat(QImage::Format_RGBX8888);
-  // The rows without the padding a QImage may have at their ends.
-  std::vector<std::uint8_t> rgbx;
-  const auto zeilenbytes = static_cast<std::size_t>(bild.width()) * 4;
-  rgbx.reserve(zeilenbytes * static_cast<std::size_t>(bild.height()));
-  for (int y = 0; y < bild.height(); ++y)
-    rgbx.insert(rgbx.end(), bild.constScanLine(y), bild.constScanLine(y) + zeilenbytes);
-  const std::vector<std::uint8_t> png =
-      bild_png(bild.width(), bild.height(), rgbx, formular_.verweis());
+  const std::vector<std::uint8_t> png = bilddatei_(verweis());
   speichern(QStringLiteral("Bild speichern"), QString::fromUtf8(bilddatei_name),
             QStringLiteral("PNG-Bild (*.png)"), std::string(png.begin(), png.end()));
 }
 
 void Mitnahmemenue::bild_kopieren() {
-  QGuiApplication::clipboard()->setImage(bild_().copy());
+  const std::vector<std::uint8_t> png = bilddatei_(verweis());
+  QGuiApplication::clipboard()->setImage(
+      QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG"));
 }
 
 void Mitnahmemenue::werte_speichern() {
@@ -93,10 +87,13 @@ void Mitnahmemenue::werte_speichern() {
             QStringLiteral("CSV-Tabelle (*.csv)"), *csv);
 }
 
-void Mitnahmemenue::verweis_kopieren() {
+std::string Mitnahmemenue::verweis() const {
   const char* basis = std::getenv("OBERWELLE_LINK_BASIS");
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(verweis_adresse(basis != nullptr ? basis : "", formular_.verweis())));
+  return verweis_adresse(basis != nullptr ? basis : "", formular_.verweis());
+}
+
+void Mitnahmemenue::verweis_kopieren() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(verweis()));
 }
 
 void Mitnahmemenue::speichern(const QString& titel, const QString& vorschlag, const QString& filter,

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <QImage>
 #include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Formular;
 class QAction;
 class QWidget;
 
 // The context menu of the drawing area, with what a user takes away from the
-// window: the entries of mitnahmeeintraege() but the printout. The picture is the one the window
-// shows, at its device pixels; the PNG carries the link in its text chunk; the values come from the
-// form, which reports a floating-point fault in its own fault box; the link
-// goes to the clipboard after the base address in OBERWELLE_LINK_BASIS, or
-// bare when that is not set.
+// window: the entries of mitnahmeeintraege() but the printout. The picture
+// file is the core's (bilddatei: the picture the window shows, at its device
+// pixels, with the parameters in the strip behind the panels), saved as it is
+// and copied as an image; it carries the link that "Link kopieren" copies.
+// The values come from the form, which reports a floating-point fault in its
+// own fault box; the link goes to the clipboard after the base address in
+// OBERWELLE_LINK_BASIS, or bare when that is not set.
 class Mitnahmemenue : public QObject {
  public:
   // Asks where to save: the window, the dialog's title, the file name offered
@@ -29,7 +32,9 @@ class Mitnahmemenue : public QObject {
       std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
   static Dateiwahl dateiwahl;
 
-  Mitnahmemenue(QWidget* fenster, Formular& formular, std::function<QImage()> bild);
+  // `bilddatei` makes the picture file carrying the link it is given.
+  using Bilddatei = std::function<std::vector<std::uint8_t>(const std::string& verweis)>;
+  Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bilddatei);
 
   // Opens the menu at a point of the screen; it returns at once. The menu
   // exists only while it is open.
@@ -51,7 +56,10 @@ class Mitnahmemenue : public QObject {
 
   QWidget* fenster_;
   Formular& formular_;
-  std::function<QImage()> bild_;
+  // The link as "Link kopieren" copies it.
+  std::string verweis() const;
+
+  Bilddatei bilddatei_;
   QList<QAction*> eintraege_;
   QPointer<QMenu> menue_;
 };

@@ -87,6 +87,37 @@ TEST(Wellen, AlleAmplitudenNullGibtVerbreitertenBereich) {
   EXPECT_FALSE(k_ua_berechnen(z));
 }
 
+// A term of zero amplitude is a signed zero (the amplitude's sign times the
+// sine's). Where the sum of the other terms is -0 that sign decides the
+// sample's sign, as in the whole sum written out term by term here.
+TEST(Wellen, NullsummeTraegtDasVorzeichenDerGanzenSumme) {
+  const std::array<long double, 5> Phi{0, 30, 200, 0, 100};
+  for (const long double a0 : {-0.0L, 0.0L}) {
+    Schaltungszustand z = mit_spannung({a0, 0, 0, 0, 0}, Phi);
+    ue_ua_berechnen(z);
+    const auto summe = [&](const std::array<long double, 5>& a, int i, bool aus) {
+      const Erw t = Erw(i) / z.f1 / (anzahl_abtastwerte - 1);
+      const auto s = [&](int k) {
+        const Erw phase =
+            aus ? (Erw(z.Phi[k]) + z.dPhi[k]) * PI_ERW / 180 : Erw(PI_ERW) * z.Phi[k] / 180;
+        return sinus(Erw(k) * z.w1 * t + phase);
+      };
+      Erw u = Erw(a[1]) * s(1) + a[0];
+      for (int k = 2; k <= 4; ++k) u = u + Erw(a[k]) * s(k);
+      return u.w;
+    };
+    int negativ = 0;
+    for (int i = 0; i < anzahl_abtastwerte; ++i) {
+      ASSERT_EQ(std::signbit(z.ue_t[i]), std::signbit(summe(z.A, i, false))) << i;
+      ASSERT_EQ(std::signbit(z.ua_t[i]), std::signbit(summe(z.UA_A, i, true))) << i;
+      negativ += std::signbit(z.ue_t[i]) + std::signbit(z.ua_t[i]);
+    }
+    if (std::signbit(a0)) {
+      EXPECT_GT(negativ, 0);
+    }
+  }
+}
+
 TEST(Wellen, Klirrfaktoren) {
   // Fundamental only: both factors 0.
   Schaltungszustand nur_grund = mit_spannung({5, 10, 0, 0, 0}, {0, 20, 0, 0, 0});

@@ -63,6 +63,37 @@ async function menuepunkt(seite, text) {
   await punkt.click();
 }
 
+// The picture file holds the canvas's picture right of the strip behind the
+// panels (224 form pixels wide, `skala` device pixels each) and the
+// parameters in the strip: compares the part right of it, and counts the
+// strip's pixels that differ from its top-left one (the ground).
+function mitStreifenVergleichen(png, leinwand, skala) {
+  const streifen = 224 * skala;
+  let gleich = true;
+  let beschrieben = 0;
+  for (let y = 0; y < png.hoehe; y++) {
+    const zeile = y * png.breite * 4;
+    if (!png.pixel.subarray(zeile + streifen * 4, zeile + png.breite * 4)
+      .equals(leinwand.subarray(zeile + streifen * 4, zeile + png.breite * 4))) gleich = false;
+    for (let x = 0; x < streifen; x++)
+      if (png.pixel.readUInt32BE(zeile + x * 4) !== png.pixel.readUInt32BE(0)) beschrieben++;
+  }
+  return { gleich, beschrieben };
+}
+
+// A PNG without its text chunks: what the page's file and the desktop's
+// share when only the link's address differs.
+function ohneTexte(png) {
+  const teile = [png.subarray(0, 8)];
+  for (let stelle = 8; stelle < png.length;) {
+    const laenge = png.readUInt32BE(stelle);
+    const art = png.toString('latin1', stelle + 4, stelle + 8);
+    if (art !== 'tEXt' && art !== 'iTXt') teile.push(png.subarray(stelle, stelle + 12 + laenge));
+    stelle += 12 + laenge;
+  }
+  return Buffer.concat(teile);
+}
+
 describe('Kontextmenü der Zeichenfläche', () => {
   test('Öffnen mit rechter Maustaste und Umschalt+F10, Pfeiltasten, Escape; Bild und Fokus bleiben', async () => {
     const { seite, fehler } = await oeffnen();
@@ -111,19 +142,28 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await seite.close();
   });
 
-  test('Bild speichern: das PNG hat die Pixel der Zeichenfläche, bei Pixelverhältnis 2 verdoppelt, und die Einstellung im Textblock', async () => {
+  test('Bild speichern: das PNG hat die Pixel der Zeichenfläche und links die Parameter, bei Pixelverhältnis 2 verdoppelt, und den ganzen Link im Textblock', async () => {
     const { seite, fehler } = await oeffnen();
-    for (const zeile of ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'])
-      await zeileAusfuehren(seite, zeile);
+    const skript = ['klick EA1', 'tippe 60', 'taste Tab', 'klick RG_Ua_Wahl_4', 'klick Button1'];
+    for (const zeile of skript) await zeileAusfuehren(seite, zeile);
     const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild speichern (PNG)'));
+    // The desktop's core makes the same file, byte for byte but the link.
+    const rohordner = await fs.mkdtemp(path.join(os.tmpdir(), 'oberwelle-roh-'));
+    await referenzLaufen([...skript, 'bild datei'], rohordner);
+    const desktop = await fs.readFile(path.join(rohordner, 'datei.png'));
+    await fs.rm(rohordner, { recursive: true, force: true });
+    assert.ok(ohneTexte(datei.inhalt).equals(ohneTexte(desktop)), 'die Bilddatei der Seite weicht von der des Desktops ab');
     assert.equal(datei.name, 'oberwelle.png');
     const png = pngLesen(datei.inhalt);
     assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
-    assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
+    const vergleich = mitStreifenVergleichen(png, await leinwandLesen(seite), 1);
+    assert.ok(vergleich.gleich, 'das PNG weicht rechts des Streifens von der Zeichenfläche ab');
+    assert.ok(vergleich.beschrieben > 1000, `der Streifen ist leer (${vergleich.beschrieben} Pixel)`);
     const texte = pngTexte(datei.inhalt);
     assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
     await adresseAbwarten(seite);
-    assert.equal(texte.oberwelle, await seite.evaluate(() => location.hash), 'das PNG trägt nicht den Link');
+    assert.equal(texte.oberwelle, await seite.evaluate(() => location.href), 'das PNG trägt nicht den Link');
+    assert.equal(pngTexte(desktop).oberwelle, await seite.evaluate(() => location.hash));
     assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
     assert.deepEqual(fehler, []);
     await seite.close();
@@ -133,7 +173,9 @@ describe('Kontextmenü der Zeichenfläche', () => {
     const { seite: scharf, fehler: f } = await oeffnen(umgebung.adresse, { pixelverhaeltnis: 2 });
     const doppelt = pngLesen((await herunterladen(scharf, () => menuepunkt(scharf, 'Bild speichern (PNG)'))).inhalt);
     assert.deepEqual([doppelt.breite, doppelt.hoehe], [2048, 1480]);
-    assert.ok(doppelt.pixel.equals(await leinwandLesen(scharf)), 'das PNG weicht von der Zeichenfläche ab');
+    const scharfVergleich = mitStreifenVergleichen(doppelt, await leinwandLesen(scharf), 2);
+    assert.ok(scharfVergleich.gleich, 'das PNG weicht rechts des Streifens von der Zeichenfläche ab');
+    assert.ok(scharfVergleich.beschrieben > 4000, 'der Streifen ist leer');
     assert.deepEqual(f, []);
     await scharf.close();
   });
@@ -161,7 +203,8 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.ok(kopie, 'kein Bild in der Zwischenablage');
     const png = pngLesen(Buffer.from(kopie, 'base64'));
     assert.deepEqual([png.breite, png.hoehe], [1024, 740]);
-    assert.ok(png.pixel.equals(await leinwandLesen(seite)), 'das kopierte Bild weicht von der Zeichenfläche ab');
+    const vergleich = mitStreifenVergleichen(png, await leinwandLesen(seite), 1);
+    assert.ok(vergleich.gleich && vergleich.beschrieben > 1000, 'das kopierte Bild ist nicht die Bilddatei');
 
     await menuepunkt(seite, 'Link kopieren');
     assert.equal(await seite.evaluate(() => navigator.clipboard.readText()), await seite.evaluate(() => location.href));
@@ -175,7 +218,8 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.equal(csv.name, 'oberwelle.csv');
     const text = csv.inhalt.toString('utf8');
     assert.ok(text.startsWith('\ufeffParameter;Wert;Einheit\r\n'), text.slice(0, 40));
-    for (const kopf of ['k;A UE in V;', 't in s;UE in V;UA in V', 'w/w1;|H|;Phase in °'])
+    for (const kopf of ['k;A UE in V;Phase UE in °;A U R3 in V;Phase U R3 in °;Verstärkung;Phasenverschiebung in °',
+      'Größe;Wert;Einheit\r\nU0eff;', 't in s;UE in V;U R3 in V', 'w/w1;Verstärkung;Phasenverschiebung in °'])
       assert.ok(text.includes(`\r\n\r\n${kopf}`), `Abschnitt ${kopf} fehlt`);
 
     for (const zeile of ['klick E_r1', 'tippe 0', 'taste Tab', 'klick E_r3', 'tippe 0', 'taste Enter'])

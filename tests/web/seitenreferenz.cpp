@@ -17,7 +17,8 @@
 // started with that link, as the page opened at an address with it. Boxes are
 // answered at once;
 // each picture line lists the boxes shown since the one before. With
-// ROHORDNER every picture is also written there as NAME.rgba (raw bytes).
+// ROHORDNER every picture is also written there as NAME.rgba (raw bytes) and
+// as the picture file NAME.png (bilddatei, carrying the fragment).
 // With --zugang it writes, for every control that can take the focus and for
 // the output choice, one JSON line with the name and description a screen
 // reader announces on the desktop.
@@ -34,6 +35,7 @@
 #include "analyse/zustand.h"
 #include "attrappe.h"
 #include "fenster/ansichten/bildmitschrift.h"
+#include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/zugangsnamen.h"
@@ -207,6 +209,9 @@ class Lauf {
     std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
     roh.write(reinterpret_cast<const char*>(p.bytes()),
               static_cast<std::streamsize>(p.byteanzahl()));
+    const std::vector<std::uint8_t> png = bilddatei(*leinwand_, zustand_, formular_.verweis());
+    std::ofstream(rohordner_ + "/" + name + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
 
   std::string rohordner_;

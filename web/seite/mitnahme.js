@@ -35,10 +35,17 @@
     return k.HEAPU8.slice(zeiger, zeiger + k._ow_ausgabe_laenge());
   }
 
-  // The picture as shown at the screen's resolution, carrying the link of
-  // the setup.
+  // The core's picture file: the picture as shown at the screen's
+  // resolution with the parameters beside it, carrying the whole link (the
+  // page's address and the setup's fragment).
   function pngBlob() {
-    kern()._ow_png();
+    const k = kern();
+    const adresse = location.href.split('#')[0];
+    const laenge = k.lengthBytesUTF8(adresse) + 1;
+    const zeiger = k._malloc(laenge);
+    k.stringToUTF8(adresse, zeiger, laenge);
+    k._ow_png(zeiger);
+    k._free(zeiger);
     return new Blob([ausgabeLesen()], { type: 'image/png' });
   }
 

@@ -70,20 +70,28 @@ TEST(Png, BildDesFenstersGleichDerLeinwand) {
                                      verweis +
                                      "\n"
                                      "IEND 0 am Ende\n"
-                                     "filter 0\n"
+                                     "filter gültig\n"
                                      "pixel gleich\n"});
   // A picture of large flat areas shrinks far below its raw size.
   EXPECT_LT(png.size(), puffer.byteanzahl() / 10);
 }
 
-// The smallest picture, one colour, noise; and a text beyond ASCII, which goes
-// into an iTXt chunk.
+// The smallest picture, one colour, noise, a picture of gradients (which its
+// rows' filters shrink, so the reader undoes them); and a text beyond ASCII,
+// which goes into an iTXt chunk.
 TEST(Png, KleineBilderMitInternationalemText) {
   if (!python_vorhanden()) GTEST_SKIP() << "python3 fehlt";
   std::mt19937 zufall(20261216);
   std::vector<std::uint8_t> rauschen(150 * 170 * 4);
   for (std::size_t i = 0; i < rauschen.size(); ++i)
     rauschen[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(zufall());
+  std::vector<std::uint8_t> verlauf(256 * 64 * 4, 255);
+  for (std::size_t i = 0; i < verlauf.size(); i += 4) {
+    const std::size_t x = i / 4 % 256, y = i / 4 / 256;
+    verlauf[i] = static_cast<std::uint8_t>(x);
+    verlauf[i + 1] = static_cast<std::uint8_t>(x * y / 64);
+    verlauf[i + 2] = static_cast<std::uint8_t>((x + 3 * y) ^ (y & 8));
+  }
   const struct {
     int breite, hoehe;
     std::vector<std::uint8_t> rgbx;
@@ -91,6 +99,7 @@ TEST(Png, KleineBilderMitInternationalemText) {
       {1, 1, {7, 8, 9, 255}},
       {300, 200, std::vector<std::uint8_t>(300 * 200 * 4, 200)},
       {150, 170, rauschen},
+      {256, 64, verlauf},
   };
   std::vector<std::pair<std::vector<std::uint8_t>, std::string_view>> bilder;
   std::vector<std::string> erwartet;
@@ -101,7 +110,7 @@ TEST(Png, KleineBilderMitInternationalemText) {
     befund.append(std::to_string(f.breite)).append(" ").append(std::to_string(f.hoehe));
     erwartet.push_back(
         befund.append(" 8 2 0 0 0\niTXt Titel 0 0 Spannung Ü, Phase φ\n"
-                      "IEND 0 am Ende\nfilter 0\npixel gleich\n"));
+                      "IEND 0 am Ende\nfilter gültig\npixel gleich\n"));
   }
   EXPECT_EQ(python_befunde(bilder), erwartet);
 }

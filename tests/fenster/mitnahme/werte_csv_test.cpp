@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,15 +46,22 @@ std::string erwartete_tabelle(Schaltungszustand z) {
        zeile({"R1", bits(z.R1), "Ohm"}) + zeile({"R2", bits(z.R2), "Ohm"}) +
        zeile({"R3", bits(z.R3), "Ohm"}) + zeile({"L", bits(z.L), "H"}) +
        zeile({"C", bits(z.C), "F"}) + zeile({"Ausgang", z.ua_name, ""});
-  t += "\n" + zeile({"k", "A UE in V", "Phase UE in °", "A UA in V", "Phase UA in °", "Verstärkung",
-                     "Phasenverschiebung in °"});
+  const std::string ua = z.ua_name;
+  t += "\n" + zeile({"k", "A UE in V", "Phase UE in °", "A " + ua + " in V",
+                     "Phase " + ua + " in °", "Verstärkung", "Phasenverschiebung in °"});
   for (int k = 0; k <= 4; ++k)
     t += zeile({bits(k), bits(z.A[k]), bits(z.Phi[k]), bits(z.UA_A[k]),
                 bits(summe_roh(z.Phi[k], z.dPhi[k])), bits(z.G[k]), bits(z.dPhi[k])});
-  t += "\n" + zeile({"t in s", "UE in V", "UA in V"});
+  const auto faktor = [](std::optional<long double> k) { return k ? bits(*k) : "ENTFÄLLT"; };
+  t += "\n" + zeile({"Größe", "Wert", "Einheit"});
+  for (int k = 0; k <= 4; ++k) t += zeile({"U" + std::to_string(k) + "eff", bits(z.Ueff[k]), "V"});
+  t += zeile({"UE eff", bits(z.UE_eff), "V"}) + zeile({"k UE", faktor(k_ue_berechnen(z)), "%"}) +
+       zeile({ua + " eff", bits(z.UA_eff), "V"}) +
+       zeile({"k " + ua, faktor(k_ua_berechnen(z)), "%"});
+  t += "\n" + zeile({"t in s", "UE in V", ua + " in V"});
   for (int i = 0; i < anzahl_abtastwerte; ++i)
     t += zeile({bits(quotient_roh(quotient_roh(i, z.f1), 320)), bits(z.ue_t[i]), bits(z.ua_t[i])});
-  t += "\n" + zeile({"w/w1", "|H|", "Phase in °"});
+  t += "\n" + zeile({"w/w1", "Verstärkung", "Phasenverschiebung in °"});
   for (int i = 0; i < anzahl_frequenzpunkte; ++i)
     t += zeile({bits(quotient_roh(i, 60)), bits(z.G_f[i]), bits(z.Phi_f[i])});
   return t;
@@ -133,9 +141,18 @@ TEST(WerteCsv, FormDerDatei) {
     ++abschnitte.back();
     EXPECT_EQ(zeile.find('.'), std::string::npos) << zeile;
   }
-  EXPECT_EQ(abschnitte, (std::vector<int>{1 + 17, 1 + 5, 1 + 321, 1 + 331}));
+  EXPECT_EQ(abschnitte, (std::vector<int>{1 + 17, 1 + 5, 1 + 9, 1 + 321, 1 + 331}));
   EXPECT_NE(csv.find("\r\nR2;1E+01;Ohm\r\n"), std::string::npos);
   EXPECT_NE(csv.find("\r\nw1;6,283185307E+02;1/s\r\n"), std::string::npos);
+  // One name per quantity in both tables, the output named by its voltage.
+  for (const char* kopf :
+       {"\r\nk;A UE in V;Phase UE in °;A U R3 in V;Phase U R3 in °;Verstärkung;"
+        "Phasenverschiebung in °\r\n",
+        "\r\nt in s;UE in V;U R3 in V\r\n", "\r\nw/w1;Verstärkung;Phasenverschiebung in °\r\n",
+        "\r\nk UE;4,47213595499957939292E+01;%\r\nU R3 eff;8,24360093677108461685E+01;V\r\n"})
+    EXPECT_NE(csv.find(kopf), std::string::npos) << kopf;
+  z.ua_wahl = 5;
+  EXPECT_NE(werte_csv(z).find("\r\nt in s;UE in V;U C in V\r\n"), std::string::npos);
 }
 
 TEST(WerteCsv, ZahlenformFuerGrenzfaelle) {

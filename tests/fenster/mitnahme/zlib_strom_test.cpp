@@ -19,14 +19,20 @@ TEST(ZlibStrom, Adler32DesBekanntenBeispiels) {
 }
 
 // Patterns at the edges of the compressor, inflated by Python's zlib: nothing,
-// one byte, a run far longer than one match, noise without matches, and
-// repeats just inside, exactly at and just beyond the 32 KiB window.
+// one byte, a run far longer than one match, noise without matches, repeats
+// just inside, exactly at and just beyond the 32 KiB window, and several
+// blocks of a four-letter alphabet, each with codes of its own.
 TEST(ZlibStrom, PythonEntpacktJedesMuster) {
   if (!python_vorhanden()) GTEST_SKIP() << "python3 fehlt";
   std::mt19937 zufall(20261216);
   const auto rauschen = [&](std::size_t n) {
     std::vector<std::uint8_t> b(n);
     for (auto& x : b) x = static_cast<std::uint8_t>(zufall());
+    return b;
+  };
+  const auto vier_zeichen = [&](std::size_t n) {
+    std::vector<std::uint8_t> b(n);
+    for (auto& x : b) x = static_cast<std::uint8_t>("ACGT"[zufall() % 4]);
     return b;
   };
   const auto periodisch = [&](std::size_t n, std::size_t periode) {
@@ -44,6 +50,7 @@ TEST(ZlibStrom, PythonEntpacktJedesMuster) {
       periodisch(120000, 32768),
       periodisch(120000, 32769),
       periodisch(5000, 3),
+      vier_zeichen(50000),
   };
   std::string argumente;
   std::vector<std::filesystem::path> dateien;
@@ -62,15 +69,19 @@ TEST(ZlibStrom, PythonEntpacktJedesMuster) {
   for (const auto& datei : dateien) std::filesystem::remove(datei);
 }
 
-// Matches shrink a repeated pattern; noise grows by at most the bit it costs
-// to write a byte above 143 with the fixed code.
-TEST(ZlibStrom, WiederholungSchrumpft) {
+// Matches shrink a repeated pattern; the codes made for each block write
+// noise at close to 8 bits a byte and random bytes of a four-letter alphabet
+// at under 3 (the fixed codes would take 8 to 9 bits a byte for either).
+TEST(ZlibStrom, WiederholungUndHaeufigkeitSchrumpfen) {
   const std::vector<std::uint8_t> lauf(100000, 0);
   EXPECT_LT(zlib_komprimieren(lauf).size(), 1000u);
-  std::vector<std::uint8_t> rauschen(10000);
   std::mt19937 zufall(1);
+  std::vector<std::uint8_t> rauschen(10000);
   for (auto& x : rauschen) x = static_cast<std::uint8_t>(zufall());
-  EXPECT_LE(zlib_komprimieren(rauschen).size(), rauschen.size() * 9 / 8 + 2 + 4 + 2);
+  EXPECT_LE(zlib_komprimieren(rauschen).size(), rauschen.size() + rauschen.size() / 100);
+  std::vector<std::uint8_t> basen(40000);
+  for (auto& x : basen) x = static_cast<std::uint8_t>("ACGT"[zufall() % 4]);
+  EXPECT_LE(zlib_komprimieren(basen).size(), basen.size() / 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "fenster/bilddatei/bilddatei.h"
 #include "fenster/mitnahme/werte_csv.h"
 #include "fenster/qt/mitnahmemenue.h"
 #include "form_testhilfe.h"
@@ -53,6 +54,22 @@ class Mitnahmetest : public Formtest {
   }
   // The picture as the window shows it, in the form a PNG gives back.
   QImage gezeigt() const { return form->bild().convertToFormat(QImage::Format_RGB32); }
+  // The core's picture file of the window's picture and state.
+  std::string bilddatei_des_kerns(const std::string& verweis) const {
+    const std::vector<std::uint8_t> png = bilddatei(form->raster(), form->zustand(), verweis);
+    return {png.begin(), png.end()};
+  }
+  // Right of the strip behind the panels the image is the window's picture;
+  // the strip holds the parameters, so it differs there.
+  void bild_mit_parametern_pruefen(const QImage& bild) const {
+    const QImage fenster = gezeigt();
+    ASSERT_EQ(bild.size(), fenster.size());
+    const int streifen = qRound(parametertafel_breite() * form->skala());
+    const QRect rechts(streifen, 0, bild.width() - streifen, bild.height());
+    const QRect links(0, 0, streifen, bild.height());
+    EXPECT_TRUE(bild.copy(rechts) == fenster.copy(rechts));
+    EXPECT_FALSE(bild.copy(links) == fenster.copy(links));
+  }
 
   QTemporaryDir ordner;
   QString ziel;
@@ -104,10 +121,10 @@ TEST_F(Mitnahmetest, BildUndWerteWerdenGespeichert) {
   klick(element("B_ua"));
   ziel = ordner.filePath(QStringLiteral("bild.png"));
   waehlen("Bild speichern (PNG)");
+  EXPECT_EQ(inhalt(ziel).toStdString(), bilddatei_des_kerns(form->formular().verweis()));
   QImageReader leser(ziel);
   EXPECT_EQ(leser.text(QStringLiteral("oberwelle")).toStdString(), form->formular().verweis());
-  const QImage gelesen = leser.read();
-  EXPECT_TRUE(gelesen.convertToFormat(QImage::Format_RGB32) == gezeigt());
+  bild_mit_parametern_pruefen(leser.read().convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(form->formular().verweis().find("ausgang=1"), std::string::npos);
 
   ziel = ordner.filePath(QStringLiteral("werte.csv"));
@@ -154,8 +171,12 @@ TEST_F(Mitnahmetest, SchreibfehlerUndGleitkommafehlerMeldenSich) {
 
 TEST_F(Mitnahmetest, BildUndLinkInDieZwischenablage) {
   waehlen("Bild kopieren");
-  EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
-              gezeigt());
+  const QImage kopiert =
+      QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  bild_mit_parametern_pruefen(kopiert);
+  const std::string datei = bilddatei_des_kerns(form->formular().verweis());
+  EXPECT_TRUE(kopiert == QImage::fromData(QByteArray::fromStdString(datei), "PNG")
+                             .convertToFormat(QImage::Format_RGB32));
 
   const std::string fragment = form->formular().verweis();
   const char* alt = std::getenv("OBERWELLE_LINK_BASIS");
