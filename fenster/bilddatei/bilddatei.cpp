@@ -77,7 +77,11 @@ void feldzeile(Leinwand& l, Feld feld, const Schaltungszustand& z) {
   const Platz p = im_fenster(feld_name(feld));
   const int y = p.oben + (p.hoehe - TEXTHOEHE) / 2;
   l.TextOut(8, y, std::string(kurzname(feld)).append(" ="));
-  l.TextOut(p.links + 2, y, " " + feldtext(z, feld));
+  // The field shows its number after one blank. (Appending to the blank keeps
+  // GCC 12 from a false -Wrestrict alarm.)
+  std::string text = " ";
+  text += feldtext(z, feld);
+  l.TextOut(p.links + 2, y, text);
   l.TextOut(p.links + p.breite + 6, y, std::string(einheit(feld)));
 }
 

@@ -121,7 +121,9 @@ TEST(Bilddatei, ParametertafelZeigtJedesFeld) {
     LeinwandAufzeichnung aufzeichnung;
     parametertafel_zeichnen(aufzeichnung, z);
     for (Feld feld : alle_felder) {
-      const Zeichenbefehl* text = aufzeichnung.text_suchen(feldtext(feld, z));
+      std::string gezeigt = " ";
+      gezeigt += feldtext(z, feld);
+      const Zeichenbefehl* text = aufzeichnung.text_suchen(gezeigt);
       ASSERT_NE(text, nullptr) << feld_name(feld);
     }
     for (const char* text : {"Tarovel am Eingang", "Werte  der  Bauelemente",
