@@ -15,47 +15,27 @@
 #include <vector>
 
 #include "analyse/zustand.h"
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/formular.h"
 #include "fenster/mitnahme/png.h"
 #include "fenster/mitnahme/werte_csv.h"
-#include "fenster/raster/massstab.h"
-#include "fenster/raster/rasterleinwand.h"
+#include "fenster/raster/bildleinwand.h"
 #include "web/elementnummer.h"
 #include "web/seitenoberflaeche.h"
 #include "web/tabelle_json.h"
 
 namespace {
 
-// The form draws onto the Bildmitschrift, which passes every call on to the
-// rasteriser and keeps the picture as drawing calls, so that a new scale
-// (another size of the page or another screen) draws it again natively.
+// The form draws onto the core's canvas, which keeps the picture as drawing
+// calls, so that a new scale (another size of the page or another screen)
+// draws it again natively.
 struct Programm {
   Schaltungszustand zustand;
-  std::unique_ptr<Rasterleinwand> raster;
-  Bildmitschrift mitschrift;
+  Bildleinwand leinwand;
   Seitenoberflaeche seite;
-  Formular formular{zustand, mitschrift, seite};
+  Formular formular{zustand, leinwand, seite};
 
-  explicit Programm(double skala)
-      : raster(
-            std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala)),
-        mitschrift(*raster) {
-    seite.mitschrift_setzen(mitschrift);
-    puffer_melden();
-  }
-
-  void puffer_melden() {
-    seite.bildpuffer_setzen(raster->puffer().bytes(), raster->breite(), raster->hoehe());
-  }
-
-  // Draws the picture as it stands anew at the scale and shows it.
-  void skala_setzen(double skala) {
-    skala = std::clamp(skala, kleinste_skala, groesste_skala);
-    if (skala == raster->massstab().skala()) return;
-    raster = neu_zeichnen(mitschrift, fenstergroesse.breite, fenstergroesse.hoehe, skala);
-    puffer_melden();
-    seite.bild_zeigen();
+  explicit Programm(double skala) : leinwand(fenstergroesse.breite, fenstergroesse.hoehe, skala) {
+    seite.leinwand_setzen(leinwand);
   }
 };
 
@@ -95,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
 
 // The page's size or the screen changed: the picture at the new scale.
 EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
-  if (programm) programm->skala_setzen(skala);
+  if (programm && programm->leinwand.skala_setzen(skala)) programm->seite.bild_zeigen();
 }
 
 // The link the page was opened with (its address's fragment), for the
@@ -175,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
 // PNG carrying the link of the setup; 1 when made.
 EMSCRIPTEN_KEEPALIVE int ow_png() {
   if (!programm) return 0;
-  const Rasterleinwand& l = *programm->raster;
+  const Rasterleinwand& l = programm->leinwand.raster();
   const std::span<const std::uint8_t> pixel(
       l.puffer().bytes(),
       static_cast<std::size_t>(l.breite()) * static_cast<std::size_t>(l.hoehe()) * 4);

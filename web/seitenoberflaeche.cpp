@@ -119,17 +119,12 @@ std::optional<Groesse> Seitenoberflaeche::bildschirmgroesse() const {
 
 void Seitenoberflaeche::lage_setzen(Fensterlage) {}
 
-void Seitenoberflaeche::bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe) {
-  bilddaten_ = daten;
-  bildbreite_ = breite;
-  bildhoehe_ = hoehe;
-}
-
 void Seitenoberflaeche::bild_zeigen() {
-  js_bild_zeigen(bilddaten_, bildbreite_, bildhoehe_);
-  if (mitschrift_ == nullptr) return;
-  mitschrift_->abschnitt_beenden();
-  js_bildtext_setzen(mitschrift_->bildtext().c_str());
+  if (leinwand_ == nullptr) return;
+  const Pixelpuffer& p = leinwand_->puffer();
+  js_bild_zeigen(p.bytes(), p.breite(), p.hoehe());
+  leinwand_->abschnitt_beenden();
+  js_bildtext_setzen(leinwand_->bildtext().c_str());
 }
 
 void Seitenoberflaeche::box_zeigen(const Meldefenster& meldung) {

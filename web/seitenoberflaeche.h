@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/oberflaeche.h"
+#include "fenster/raster/bildleinwand.h"
 
 // The page's controls as the form uses them. Every call goes to the page's
 // JavaScript object `seite` (see seite/seite.js), which holds the controls;
@@ -28,16 +28,12 @@ class Seitenoberflaeche : public Oberflaeche {
   void schliessen() override;
   void verweis_geaendert(const std::string& fragment) override;
 
-  // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
-  void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);
-  // The record of the picture: every shown picture ends a section of it, and
-  // its texts go to the page for screen readers.
-  void mitschrift_setzen(Bildmitschrift& mitschrift) { mitschrift_ = &mitschrift; }
+  // The canvas the form draws on: its buffer, 4 bytes per pixel, is the
+  // picture the page shows; every shown picture ends a section of its record,
+  // and the picture's texts go to the page for screen readers.
+  void leinwand_setzen(Bildleinwand& leinwand) { leinwand_ = &leinwand; }
 
  private:
-  Bildmitschrift* mitschrift_ = nullptr;
+  Bildleinwand* leinwand_ = nullptr;
   Groesse aussengroesse_ = fenstergroesse;
-  const unsigned char* bilddaten_ = nullptr;
-  int bildbreite_ = 0;
-  int bildhoehe_ = 0;
 };

@@ -26,18 +26,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/zustand.h"
 #include "attrappe.h"
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/zugangsnamen.h"
-#include "fenster/raster/rasterleinwand.h"
+#include "fenster/raster/bildleinwand.h"
 #include "seitenhash.h"
 #include "web/tabelle_json.h"
 
@@ -81,15 +79,15 @@ void zugangstexte_schreiben() {
 // shown picture, as the page does.
 class Referenzoberflaeche : public Attrappe {
  public:
-  Referenzoberflaeche(Antwort antwort, Bildmitschrift& mitschrift)
-      : Attrappe(antwort), mitschrift_(mitschrift) {}
+  Referenzoberflaeche(Antwort antwort, Bildleinwand& leinwand)
+      : Attrappe(antwort), leinwand_(leinwand) {}
   void bild_zeigen() override {
     Attrappe::bild_zeigen();
-    mitschrift_.abschnitt_beenden();
+    leinwand_.abschnitt_beenden();
   }
 
  private:
-  Bildmitschrift& mitschrift_;
+  Bildleinwand& leinwand_;
 };
 
 class Lauf {
@@ -181,12 +179,12 @@ class Lauf {
     const double s = std::strtod(wert.c_str(), &ende);
     if (wert.empty() || *ende != '\0' || !(s >= kleinste_skala && s <= groesste_skala))
       return false;
-    leinwand_ = neu_zeichnen(mitschrift_, fenstergroesse.breite, fenstergroesse.hoehe, s);
+    leinwand_.skala_setzen(s);
     return true;
   }
 
   void bild(const std::string& name) {
-    const Pixelpuffer& p = leinwand_->puffer();
+    const Pixelpuffer& p = leinwand_.puffer();
     std::vector<std::string> boxen;
     for (std::size_t i = gemeldete_boxen_; i < ui_.boxen.size(); ++i)
       boxen.push_back(ui_.boxen[i].titel + ": " + ui_.boxen[i].text);
@@ -202,7 +200,7 @@ class Lauf {
               << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
               << ",\"verweis\":" << json_zitat(formular_.verweis())
               << ",\"boxen\":" << json_liste(boxen)
-              << ",\"bildtext\":" << json_zitat(mitschrift_.bildtext()) << "}\n";
+              << ",\"bildtext\":" << json_zitat(leinwand_.bildtext()) << "}\n";
     if (rohordner_.empty()) return;
     std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
     roh.write(reinterpret_cast<const char*>(p.bytes()),
@@ -211,10 +209,9 @@ class Lauf {
 
   std::string rohordner_;
   Schaltungszustand zustand_;
-  std::unique_ptr<Rasterleinwand> leinwand_ = std::make_unique<Rasterleinwand>();
-  Bildmitschrift mitschrift_{*leinwand_};
-  Referenzoberflaeche ui_{Antwort::sofort, mitschrift_};
-  Formular formular_{zustand_, mitschrift_, ui_};
+  Bildleinwand leinwand_{fenstergroesse.breite, fenstergroesse.hoehe};
+  Referenzoberflaeche ui_{Antwort::sofort, leinwand_};
+  Formular formular_{zustand_, leinwand_, ui_};
   std::size_t gemeldete_boxen_ = 0;
 };
 
