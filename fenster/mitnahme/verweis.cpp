@@ -162,8 +162,9 @@ Verweis verweis_lesen(std::string_view fragment) {
   return v;
 }
 
-std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
-                              const Verweisansicht& ansicht, const std::vector<Feld>& ausgelassen) {
+std::string verweis_schreiben(const std::array<std::string, alle_felder.size()>& feldtexte,
+                              int ua_wahl, const Verweisansicht& ansicht,
+                              const std::vector<Feld>& ausgelassen) {
   std::string fragment = "#";
   for (std::size_t i = 0; i < alle_felder.size(); ++i)
     if (std::find(ausgelassen.begin(), ausgelassen.end(), alle_felder[i]) == ausgelassen.end())

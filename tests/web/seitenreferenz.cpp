@@ -54,7 +54,7 @@ std::string json_liste(const Liste& texte) {
 std::optional<Bedienelement> element_namens(const std::string& name) {
   for (Feld f : alle_felder)
     if (elementname(f) == name) return f;
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+  for (Knopf k : alle_knoepfe)
     if (elementname(k) == name) return k;
   for (int i = 0; i < anzahl_ausgangsitems; ++i)
     if (elementname(Ausgangsitem{i}) == name) return Ausgangsitem{i};
@@ -68,8 +68,7 @@ void zugang_zeile(const std::string& element, const Zugangstext& z) {
 
 void zugangstexte_schreiben() {
   std::vector<Bedienelement> elemente(alle_felder.begin(), alle_felder.end());
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
-    elemente.push_back(k);
+  for (Knopf k : alle_knoepfe) elemente.push_back(k);
   for (int i = 0; i < anzahl_ausgangsitems; ++i) elemente.push_back(Ausgangsitem{i});
   for (const Bedienelement& e : elemente) zugang_zeile(elementname(e), zugangstext(e));
   zugang_zeile("RG_Ua_Wahl", zugangstext_ausgangswahl());
