@@ -10,9 +10,6 @@ namespace {
 
 using enum Vorzeichenregel;
 
-constexpr std::string_view spannung = "P_U";
-constexpr std::string_view bauteile = "Panel8";
-
 // The parameters the fields write.
 template <std::size_t i>
 long double& amplitude(Schaltungszustand& z) {
@@ -32,23 +29,23 @@ long double& wert(Schaltungszustand& z) {
 // their sign. E_f1 and E_w1 write the fundamental they name; the take-over
 // derives the other one.
 // clang-format off
-constexpr std::array<Feldbeschreibung, 16> tabelle{{
-    {Feld::EA0,  "EA0",  behalten, amplitude<0>,                  "A0: Gleichanteil der Eingangsspannung in Volt",      {spannung, 55, 64,  105, 24}},
-    {Feld::EA1,  "EA1",  betrag,   amplitude<1>,                  "A1: Amplitude der 1. Oberschwingung in Volt",        {spannung, 55, 115, 105, 24}},
-    {Feld::EP1,  "EP1",  behalten, phase<1>,                      "Phi 1: Phasenwinkel der 1. Oberschwingung in Grad",  {spannung, 55, 136, 105, 24}},
-    {Feld::EA2,  "EA2",  betrag,   amplitude<2>,                  "A2: Amplitude der 2. Oberschwingung in Volt",        {spannung, 55, 188, 105, 24}},
-    {Feld::EP2,  "EP2",  behalten, phase<2>,                      "Phi 2: Phasenwinkel der 2. Oberschwingung in Grad",  {spannung, 55, 209, 105, 24}},
-    {Feld::EA3,  "EA3",  betrag,   amplitude<3>,                  "A3: Amplitude der 3. Oberschwingung in Volt",        {spannung, 55, 259, 105, 24}},
-    {Feld::EP3,  "EP3",  behalten, phase<3>,                      "Phi 3: Phasenwinkel der 3. Oberschwingung in Grad",  {spannung, 55, 280, 105, 24}},
-    {Feld::EA4,  "EA4",  betrag,   amplitude<4>,                  "A4: Amplitude der 4. Oberschwingung in Volt",        {spannung, 55, 330, 105, 24}},
-    {Feld::EP4,  "EP4",  behalten, phase<4>,                      "Phi 4: Phasenwinkel der 4. Oberschwingung in Grad",  {spannung, 55, 351, 105, 24}},
-    {Feld::E_f1, "E_f1", betrag,   wert<&Schaltungszustand::f1>,  "f1: Grundfrequenz in Hertz",                         {spannung, 56, 405, 105, 24}},
-    {Feld::E_w1, "E_w1", betrag,   wert<&Schaltungszustand::w1>,  "w1: Grundkreisfrequenz in 1 pro Sekunde",            {spannung, 56, 429, 105, 24}},
-    {Feld::E_r1, "E_r1", betrag,   wert<&Schaltungszustand::R1>,  "R1: Widerstand R1 in Ohm",                           {bauteile, 55, 5,   105, 24}},
-    {Feld::E_r2, "E_r2", betrag,   wert<&Schaltungszustand::R2>,  "R2: Widerstand R2 in Ohm",                           {bauteile, 55, 26,  105, 24}},
-    {Feld::E_r3, "E_r3", betrag,   wert<&Schaltungszustand::R3>,  "R3: Widerstand R3 in Ohm",                           {bauteile, 55, 47,  105, 24}},
-    {Feld::E_l,  "E_l",  betrag,   wert<&Schaltungszustand::L>,   "L: Induktivität in Henry",                           {bauteile, 55, 68,  105, 24}},
-    {Feld::E_c,  "E_c",  betrag,   wert<&Schaltungszustand::C>,   "C: Kapazität in Farad",                              {bauteile, 55, 89,  105, 24}},
+constexpr std::array<Feldbeschreibung, alle_felder.size()> tabelle{{
+    {Feld::EA0,  "EA0",  behalten, amplitude<0>,                  "A0: Gleichanteil der Eingangsspannung in Volt"},
+    {Feld::EA1,  "EA1",  betrag,   amplitude<1>,                  "A1: Amplitude der 1. Oberschwingung in Volt"},
+    {Feld::EP1,  "EP1",  behalten, phase<1>,                      "Phi 1: Phasenwinkel der 1. Oberschwingung in Grad"},
+    {Feld::EA2,  "EA2",  betrag,   amplitude<2>,                  "A2: Amplitude der 2. Oberschwingung in Volt"},
+    {Feld::EP2,  "EP2",  behalten, phase<2>,                      "Phi 2: Phasenwinkel der 2. Oberschwingung in Grad"},
+    {Feld::EA3,  "EA3",  betrag,   amplitude<3>,                  "A3: Amplitude der 3. Oberschwingung in Volt"},
+    {Feld::EP3,  "EP3",  behalten, phase<3>,                      "Phi 3: Phasenwinkel der 3. Oberschwingung in Grad"},
+    {Feld::EA4,  "EA4",  betrag,   amplitude<4>,                  "A4: Amplitude der 4. Oberschwingung in Volt"},
+    {Feld::EP4,  "EP4",  behalten, phase<4>,                      "Phi 4: Phasenwinkel der 4. Oberschwingung in Grad"},
+    {Feld::E_f1, "E_f1", betrag,   wert<&Schaltungszustand::f1>,  "f1: Grundfrequenz in Hertz"},
+    {Feld::E_w1, "E_w1", betrag,   wert<&Schaltungszustand::w1>,  "w1: Grundkreisfrequenz in 1 pro Sekunde"},
+    {Feld::E_r1, "E_r1", betrag,   wert<&Schaltungszustand::R1>,  "R1: Widerstand R1 in Ohm"},
+    {Feld::E_r2, "E_r2", betrag,   wert<&Schaltungszustand::R2>,  "R2: Widerstand R2 in Ohm"},
+    {Feld::E_r3, "E_r3", betrag,   wert<&Schaltungszustand::R3>,  "R3: Widerstand R3 in Ohm"},
+    {Feld::E_l,  "E_l",  betrag,   wert<&Schaltungszustand::L>,   "L: Induktivität in Henry"},
+    {Feld::E_c,  "E_c",  betrag,   wert<&Schaltungszustand::C>,   "C: Kapazität in Farad"},
 }};
 // clang-format on
 

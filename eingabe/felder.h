@@ -26,30 +26,23 @@ enum class Feld {
   E_c
 };
 
-inline constexpr std::array<Feld, 16> alle_felder{
+inline constexpr std::array alle_felder{
     Feld::EA0, Feld::EA1,  Feld::EP1,  Feld::EA2,  Feld::EP2,  Feld::EA3,  Feld::EP3, Feld::EA4,
     Feld::EP4, Feld::E_f1, Feld::E_w1, Feld::E_r1, Feld::E_r2, Feld::E_r3, Feld::E_l, Feld::E_c};
 
 // How a field stores the number it read: with its sign, or its magnitude.
 enum class Vorzeichenregel { behalten, betrag };
 
-// Where a field's control sits: the panel that holds it and its box in that
-// panel's pixels.
-struct Feldplatz {
-  std::string_view behaelter;
-  int links, oben, breite, hoehe;
-};
-
 // Everything the program knows about one field, in one row: its control name,
-// how it stores its number and into which parameter, the German name a screen
-// reader announces, and where its control sits.
+// how it stores its number and into which parameter, and the German name a
+// screen reader announces. Where its control sits is the control table's
+// (fenster/formular/steuertabelle.cpp).
 struct Feldbeschreibung {
   Feld feld;
   std::string_view name;  // e.g. "EA0" or "E_f1"
   Vorzeichenregel regel;
   long double& (*parameter)(Schaltungszustand& z);
   std::string_view zugangsname;
-  Feldplatz platz;
 };
 
 const Feldbeschreibung& feldbeschreibung(Feld feld);

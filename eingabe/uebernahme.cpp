@@ -6,6 +6,7 @@
 
 #include "analyse/gleitkomma.h"
 #include "analyse/zahltext.h"
+#include "eingabe/utf8.h"
 #include "eingabe/zahl_lesen.h"
 
 namespace {
@@ -42,34 +43,19 @@ bool zeilenumbruch(const std::string& text, std::size_t i) {
          folgt("\xE2\x80\xA9");
 }
 
-// How many continuation bytes a UTF-8 lead byte announces.
-std::size_t folgebytes(unsigned char lead) {
-  if (lead >= 0xF0) return 3;
-  if (lead >= 0xE0) return 2;
-  if (lead >= 0xC0) return 1;
-  return 0;
-}
-
 // The refused text as its message quotes it. A text pasted by mistake may be
 // many thousands of characters long, and quoted whole it would make the box
 // taller than the screen, its "OK" button out of reach. Up to 80 characters
 // on at most 4 lines the text is quoted as it is; a longer one is cut there
-// and ends with "…". A character is a UTF-8 lead byte with the continuation
-// bytes it announces, so that the cut never splits one; a stray continuation
-// byte counts as a character of its own, so that no text slips past the limit.
+// and ends with "…". A character is counted as utf8.h reads it, so that the
+// cut never splits one, and a stray byte counts as a character of its own, so
+// that no text slips past the limit.
 std::string zitat(const std::string& text) {
   constexpr std::size_t hoechstzeichen = 80;
   constexpr std::size_t hoechstzeilen = 4;
   std::size_t zeichen = 0;
   std::size_t zeilen = 1;
-  std::size_t offen = 0;  // continuation bytes still due to the last lead byte
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (offen > 0 && (byte & 0xC0) == 0x80) {
-      --offen;
-      continue;
-    }
-    offen = folgebytes(byte);
+  for (std::size_t i = 0; i < text.size(); i += utf8_zeichen_bei(text, i).laenge) {
     const bool neue_zeile = zeilenumbruch(text, i);
     if (zeichen == hoechstzeichen || (neue_zeile && zeilen == hoechstzeilen))
       return text.substr(0, i) + "…";

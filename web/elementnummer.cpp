@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int erster_knopf = static_cast<int>(alle_felder.size());
-constexpr int erstes_item = erster_knopf + 4;
+constexpr int erstes_item = erster_knopf + static_cast<int>(alle_knoepfe.size());
 
 struct Nummerngeber {
   int operator()(Feld feld) const { return static_cast<int>(feld); }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "analyse/zustand.h"
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/ansichten/farbschema.h"
 #include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/fensterlage.h"
@@ -25,6 +24,7 @@
 #include "fenster/formular/menueort.h"
 #include "fenster/mitnahme/druckwerte.h"
 #include "fenster/mitnahme/verweis.h"
+#include "fenster/raster/bildleinwand.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "web/elementnummer.h"
@@ -33,36 +33,18 @@
 
 namespace {
 
-// The form draws onto the Bildmitschrift, which passes every call on to the
-// rasteriser and keeps the picture as drawing calls, so that a new scale
-// (another size of the page or another screen) draws it again natively.
+// The form draws onto the core's canvas, which keeps the picture as drawing
+// calls, so that a new scale (another size of the page or another screen)
+// draws it again natively.
 struct Programm {
   Schaltungszustand zustand;
-  std::unique_ptr<Rasterleinwand> raster;
-  Bildmitschrift mitschrift;
+  Bildleinwand leinwand;
   Seitenoberflaeche seite;
-  Formular formular{zustand, mitschrift, seite};
+  Formular formular{zustand, leinwand, seite};
 
-  explicit Programm(double skala)
-      : raster(
-            std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, skala)),
-        mitschrift(*raster) {
-    seite.mitschrift_setzen(mitschrift);
+  explicit Programm(double skala) : leinwand(fenstergroesse.breite, fenstergroesse.hoehe, skala) {
+    seite.leinwand_setzen(leinwand);
     seite.formular_setzen(formular, zustand);
-    puffer_melden();
-  }
-
-  void puffer_melden() {
-    seite.bildpuffer_setzen(raster->puffer().bytes(), raster->breite(), raster->hoehe());
-  }
-
-  // Draws the picture as it stands anew at the scale and shows it.
-  void skala_setzen(double skala) {
-    skala = std::clamp(skala, kleinste_skala, groesste_skala);
-    if (skala == raster->massstab().skala()) return;
-    raster = neu_zeichnen(mitschrift, fenstergroesse.breite, fenstergroesse.hoehe, skala);
-    puffer_melden();
-    seite.bild_zeigen();
   }
 };
 
@@ -123,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
 
 // The page's size or the screen changed: the picture at the new scale.
 EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
-  if (programm) programm->skala_setzen(skala);
+  if (programm && programm->leinwand.skala_setzen(skala)) programm->seite.bild_zeigen();
 }
 
 // The form's scale and place in the page's space (CSS pixels), at the
@@ -219,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE void ow_box_beantwortet() {
 EMSCRIPTEN_KEEPALIVE int ow_png(const char* adresse) {
   if (!programm) return 0;
   ausgabe =
-      bilddatei(*programm->raster, programm->zustand,
+      bilddatei(programm->leinwand.raster(), programm->zustand,
                 verweis_adresse(adresse != nullptr ? adresse : "", programm->formular.verweis()));
   return 1;
 }
@@ -272,7 +254,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* ow_druckbild() {
   if (!programm) return nullptr;
   druckraster =
       std::make_unique<Rasterleinwand>(fenstergroesse.breite, fenstergroesse.hoehe, druckskala);
-  wiedergeben(im_hellen_schema(programm->mitschrift.befehle, programm->zustand), *druckraster);
+  wiedergeben(im_hellen_schema(programm->leinwand.befehle(), programm->zustand), *druckraster);
   return druckraster->puffer().bytes();
 }
 

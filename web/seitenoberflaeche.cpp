@@ -135,19 +135,14 @@ std::optional<Groesse> Seitenoberflaeche::bildschirmgroesse() const {
 
 void Seitenoberflaeche::lage_setzen(Fensterlage) {}
 
-void Seitenoberflaeche::bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe) {
-  bilddaten_ = daten;
-  bildbreite_ = breite;
-  bildhoehe_ = hoehe;
-}
-
 void Seitenoberflaeche::bild_zeigen() {
-  js_bild_zeigen(bilddaten_, bildbreite_, bildhoehe_);
-  if (mitschrift_ == nullptr) return;
-  mitschrift_->abschnitt_beenden();
-  js_bildtext_setzen(mitschrift_->bildtext().c_str());
+  if (leinwand_ == nullptr) return;
+  const Pixelpuffer& p = leinwand_->puffer();
+  js_bild_zeigen(p.bytes(), p.breite(), p.hoehe());
+  leinwand_->abschnitt_beenden();
+  js_bildtext_setzen(leinwand_->bildtext().c_str());
   if (formular_ == nullptr || zustand_ == nullptr) return;
-  js_bildansage(bildansage(mitschrift_->befehle, zustand_->ua_name).c_str());
+  js_bildansage(bildansage(leinwand_->befehle(), zustand_->ua_name).c_str());
   for (Knopf knopf : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
     if (const std::optional<bool> gedrueckt = formular_->gedrueckt(knopf))
       js_gedrueckt_setzen(element_nummer(knopf), *gedrueckt ? 1 : 0);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analyse/zustand.h"
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/formular/oberflaeche.h"
+#include "fenster/raster/bildleinwand.h"
 
 class Formular;
 
@@ -31,11 +31,10 @@ class Seitenoberflaeche : public Oberflaeche {
   void schliessen() override;
   void verweis_geaendert(const std::string& fragment) override;
 
-  // The picture the canvas shows: the rasteriser's buffer, 4 bytes per pixel.
-  void bildpuffer_setzen(const unsigned char* daten, int breite, int hoehe);
-  // The record of the picture: every shown picture ends a section of it, and
-  // its texts go to the page for screen readers.
-  void mitschrift_setzen(Bildmitschrift& mitschrift) { mitschrift_ = &mitschrift; }
+  // The canvas the form draws on: its buffer, 4 bytes per pixel, is the
+  // picture the page shows; every shown picture ends a section of its record,
+  // and the picture's texts go to the page for screen readers.
+  void leinwand_setzen(Bildleinwand& leinwand) { leinwand_ = &leinwand; }
   // The form and its state: with every shown picture the page gets the
   // pressed state of the buttons that show one, and the picture's summary
   // for screen readers to announce.
@@ -45,11 +44,8 @@ class Seitenoberflaeche : public Oberflaeche {
   }
 
  private:
-  Bildmitschrift* mitschrift_ = nullptr;
+  Bildleinwand* leinwand_ = nullptr;
   const Formular* formular_ = nullptr;
   const Schaltungszustand* zustand_ = nullptr;
   Groesse aussengroesse_ = fenstergroesse;
-  const unsigned char* bilddaten_ = nullptr;
-  int bildbreite_ = 0;
-  int bildhoehe_ = 0;
 };

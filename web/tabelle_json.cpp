@@ -16,11 +16,6 @@
 
 namespace {
 
-// The desktop's text line of the output choice's font (13 pixels) and the
-// height of its radio buttons, so that the items stand where they stand there.
-constexpr int item_textzeile = 15;
-constexpr int item_mindesthoehe = 21;
-
 std::string zahl(int wert) {
   return std::to_string(wert);
 }
@@ -96,11 +91,10 @@ std::string zeile_json(const Steuerzeile& z, Schriftwahl schrift) {
   return j.fertig();
 }
 
-std::string items_json(const Steuerzeile& gruppe) {
+std::string items_json() {
   Json liste = Json::liste();
   for (int i = 0; i < anzahl_ausgangsitems; ++i) {
-    const Rechteck r =
-        ausgangsitem_platz(i, gruppe.breite, gruppe.hoehe, item_textzeile, item_mindesthoehe);
+    const Rechteck r = ausgangsitem_platz(i);
     const Ausgangsitem item{i};
     Json j = Json::objekt();
     j.feld("name", json_zitat(elementname(item)))
@@ -171,7 +165,7 @@ std::string steuertabelle_json() {
     if (wahl == Schriftwahl::geerbt && !z.eltern.empty()) wahl = schriften.at(z.eltern);
     schriften[z.name] = wahl;
     zeilen.element(zeile_json(z, wahl));
-    if (z.art == Steuerart::Radiogruppe) items = items_json(z);
+    if (z.art == Steuerart::Radiogruppe) items = items_json();
   }
   return Json::objekt()
       .feld("titel", json_zitat(formname))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "analyse/farbe.h"
@@ -7,6 +8,9 @@
 
 // The five effective-value labels of the input voltage.
 enum class Wertlabel { LU0eff, LU1eff, LU2eff, LU3eff, Lu4eff };
+
+inline constexpr std::array alle_wertlabel{Wertlabel::LU0eff, Wertlabel::LU1eff, Wertlabel::LU2eff,
+                                           Wertlabel::LU3eff, Wertlabel::Lu4eff};
 
 // The controls that the input view writes on every redraw: texts of the
 // sixteen entry fields and of the five value labels, and the background colour

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::array<Wertlabel, 5> wertlabels{
-    Wertlabel::LU0eff, Wertlabel::LU1eff, Wertlabel::LU2eff, Wertlabel::LU3eff, Wertlabel::Lu4eff};
 constexpr std::array<Feld, 5> amplitudenfelder{Feld::EA0, Feld::EA1, Feld::EA2, Feld::EA3,
                                                Feld::EA4};
 constexpr std::array<Feld, 5> phasenfelder{Feld::EA0, Feld::EP1, Feld::EP2, Feld::EP3,
@@ -29,7 +27,8 @@ std::string zahl_im_feld(const std::string& zahl) {
 
 // Effective values of the five input components; a zero reads "0.00000".
 void wertlabels_schreiben(const Schaltungszustand& z, Anzeigefelder& felder) {
-  for (int i = 0; i <= 4; ++i) felder.label_text(wertlabels[i], zahl_e6_oder_f5(z.Ueff[i]));
+  for (std::size_t i = 0; i < alle_wertlabel.size(); ++i)
+    felder.label_text(alle_wertlabel[i], zahl_e6_oder_f5(z.Ueff[i]));
 }
 
 // Amplitude and phase fields: an absent harmonic shows its fields in the

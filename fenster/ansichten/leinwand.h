@@ -6,14 +6,17 @@
 
 // The drawing surface as the views see it: pen, brush and font settings that
 // stay in force until changed, and five primitives. Pixel conventions:
-// LineTo excludes its end pixel; Rectangle and Ellipse fill the box from
-// (x1, y1) to (x2 - 1, y2 - 1), outline with the pen, inside with the brush
-// unless the brush is clear; TextOut places the text by its top-left corner,
-// fills its cells only under a solid brush and advances the current position
-// by the text width. The views only draw through this interface. The
-// rasteriser implements it with a pixel buffer that every front-end shows
-// (the Qt window through a thin canvas around it); the recording canvas keeps
-// the calls for the tests.
+// LineTo excludes its end pixel for pens of width 1 (wider pens draw with
+// round tips); Rectangle and Ellipse fill the box from (x1, y1) to
+// (x2 - 1, y2 - 1), outline with the pen, inside with the brush unless the
+// brush is clear; TextOut places the text by its top-left corner, fills its
+// cells only under a solid brush and advances the current position by the
+// text width. The views only draw through this interface. Its implementations:
+// the rasteriser (Rasterleinwand), which draws into a pixel buffer; the
+// recording canvas (LeinwandAufzeichnung), which keeps the calls; and
+// Bildleinwand, the canvas a front-end hands the form, which draws into the
+// rasteriser and keeps the picture as recorded calls to draw it again at
+// another scale.
 enum class Stiftstil { psSolid, psDot };
 enum class Pinselstil { bsSolid, bsClear };
 enum class Schriftabstand { fpDefault, fpFixed };
@@ -32,8 +35,12 @@ struct Pinsel {
 };
 
 // Height < 0: the character height in pixels (the em size without internal
-// leading). The surface starts with 8 points (-11 px at 96 dpi) in the
-// system's dialog face, which an empty Name stands for.
+// leading); Height > 0: the cell height; 0: the start size. The surface starts
+// with 8 points (-11 px at 96 dpi) and an empty Name, the face of the system's
+// dialogs. The rasteriser draws every font with its own Liberation Sans glyphs
+// in the one of its two form sizes, 11 and 13 pixels, that Height comes
+// nearest (see schrift.h): Name and Pitch are kept and recorded, but they do
+// not change the pixels.
 struct Schrift {
   std::string Name;
   Schriftabstand Pitch = Schriftabstand::fpDefault;
@@ -65,7 +72,8 @@ class Leinwand {
     LineTo(x2, y2);
   }
 
-  // Sets the font every view uses: "Arial", fixed pitch requested, 13 pixels.
+  // Sets the font every view uses: "Arial", fixed pitch requested, 13 pixels
+  // (drawn as the 13-pixel Liberation Sans; see Schrift).
   void arial13() {
     Font.Name = "Arial";
     Font.Pitch = Schriftabstand::fpFixed;

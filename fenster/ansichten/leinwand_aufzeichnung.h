@@ -21,8 +21,10 @@ struct Zeichenbefehl {
   friend bool operator==(const Zeichenbefehl&, const Zeichenbefehl&) = default;
 };
 
-// A canvas that draws nothing and records every call, so that tests can assert
-// coordinates, colours and texts of what a view draws.
+// A canvas that draws nothing and records every call with the settings in
+// force. Tests assert coordinates, colours and texts of what a view draws from
+// it; the picture record (Bildmitschrift) is one, kept to draw the picture
+// again at another scale (wiedergeben) and to read its texts out.
 class LeinwandAufzeichnung : public Leinwand {
  public:
   std::vector<Zeichenbefehl> befehle;

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> knopfnamen{"Button1", "B_ua", "Binvertier", "Bende"};
+constexpr std::array<const char*, alle_knoepfe.size()> knopfnamen{"Button1", "B_ua", "Binvertier",
+                                                                  "Bende"};
 
 struct Namensgeber {
   std::string operator()(Feld feld) const { return std::string(feld_name(feld)); }

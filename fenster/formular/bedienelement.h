@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <variant>
 
@@ -7,6 +8,10 @@
 
 // The four buttons at the bottom right of the window.
 enum class Knopf { Button1, B_ua, Binvertier, Bende };
+
+// The buttons in the order of Knopf, as alle_felder lists the fields.
+inline constexpr std::array alle_knoepfe{Knopf::Button1, Knopf::B_ua, Knopf::Binvertier,
+                                         Knopf::Bende};
 
 // One item of the output choice RG_Ua_Wahl, by its 0-based index (0 to 4);
 // index i stands for the output choice i + 1.

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cstddef>
 
-std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item) {
+Fokusreihe fokusreihe(int gewaehltes_item) {
   // The fields keep the order of Feld; the two buttons stand between w1 and R1.
   const auto nach_w1 = alle_felder.begin() + static_cast<std::ptrdiff_t>(Feld::E_w1) + 1;
-  std::array<Bedienelement, 21> reihe;
+  Fokusreihe reihe;
   auto stelle = std::copy(alle_felder.begin(), nach_w1, reihe.begin());
   *stelle++ = Knopf::Bende;
   *stelle++ = Knopf::Binvertier;
@@ -22,7 +22,7 @@ int reihenplatz(const Bedienelement& element) {
   // The order with this item as the selected one: the item's place is that
   // of whichever item is selected.
   const auto* item = std::get_if<Ausgangsitem>(&element);
-  const std::array<Bedienelement, 21> reihe = fokusreihe(item != nullptr ? item->index : 0);
+  const Fokusreihe reihe = fokusreihe(item != nullptr ? item->index : 0);
   const auto stelle = std::find(reihe.begin(), reihe.end(), element);
   // Every field, button and item stands in the order.
   assert(stelle != reihe.end());
@@ -31,7 +31,7 @@ int reihenplatz(const Bedienelement& element) {
 
 Bedienelement fokusnachbar(const std::optional<Bedienelement>& aktuell, int gewaehltes_item,
                            Richtung richtung) {
-  const std::array<Bedienelement, 21> reihe = fokusreihe(gewaehltes_item);
+  const Fokusreihe reihe = fokusreihe(gewaehltes_item);
   const bool vorwaerts = richtung == Richtung::vorwaerts;
   if (!aktuell) return vorwaerts ? reihe.front() : reihe.back();
   const auto i = static_cast<std::size_t>(reihenplatz(*aktuell));

@@ -11,7 +11,8 @@ enum class Richtung { vorwaerts, rueckwaerts };
 // and phase fields with f1 and w1, "Beenden", "Invertieren", the component
 // fields, the selected item of the output choice (the only item in the
 // order), "Frequenzgang" and the output button.
-std::array<Bedienelement, 21> fokusreihe(int gewaehltes_item);
+using Fokusreihe = std::array<Bedienelement, alle_felder.size() + alle_knoepfe.size() + 1>;
+Fokusreihe fokusreihe(int gewaehltes_item);
 
 // The place of a control in the focus order, counted from 0. Any item of
 // the output choice stands in the place of the selected one.

@@ -104,7 +104,7 @@ void Formular::verweis_vormerken(std::string fragment) {
 }
 
 std::string Formular::verweis() const {
-  std::array<std::string, 16> feldtexte;
+  std::array<std::string, alle_felder.size()> feldtexte;
   for (std::size_t i = 0; i < alle_felder.size(); ++i) feldtexte[i] = verweistext(i);
   Verweisansicht ansicht;
   if (zustand_.invertiert) ansicht.hell = true;

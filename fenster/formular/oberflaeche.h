@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@
 // labels that the activation sets, and the output button's caption, which
 // every redraw sets.
 enum class Aufschrift { Lu1, Lu2, Lu3, Lu8, Lu11, Lu14, Lu15, B_ua };
+
+inline constexpr std::array alle_aufschriften{Aufschrift::Lu1,  Aufschrift::Lu2,  Aufschrift::Lu3,
+                                              Aufschrift::Lu8,  Aufschrift::Lu11, Aufschrift::Lu14,
+                                              Aufschrift::Lu15, Aufschrift::B_ua};
 
 // How a control receives the focus: from the keyboard or a focus move, or
 // from a mouse press. The toolkit draws a focus frame only for the first.

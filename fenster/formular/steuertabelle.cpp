@@ -8,17 +8,16 @@ namespace {
 
 using enum Schriftwahl;
 
-// The row of an entry field, from the field table.
-Steuerzeile feldzeile(Feld feld) {
-  const Feldbeschreibung& f = feldbeschreibung(feld);
-  const Feldplatz& p = f.platz;
-  return {.name = std::string(f.name),
+// The row of an entry field in its panel, 105 x 24 pixels with its top-left
+// corner at (links, oben).
+Steuerzeile feldzeile(Feld feld, const char* eltern, int links, int oben) {
+  return {.name = std::string(feld_name(feld)),
           .art = Steuerart::Feld,
-          .eltern = std::string(p.behaelter),
-          .links = p.links,
-          .oben = p.oben,
-          .breite = p.breite,
-          .hoehe = p.hoehe,
+          .eltern = eltern,
+          .links = links,
+          .oben = oben,
+          .breite = 105,
+          .hoehe = 24,
           .text = {},
           .element = feld};
 }
@@ -68,42 +67,42 @@ void eingangspanel(std::vector<Steuerzeile>& t) {
   t.push_back(label("Lu3", p, 40, 40, 160, "+ ... + A4·sin(4·w1·t+Phi_4)"));
   t.push_back(trenner("Panel2", 58));
   t.push_back(label("Lu4", p, 24, 67, 149, luecke("A0 =", 28, "V")));
-  t.push_back(feldzeile(Feld::EA0));
+  t.push_back(feldzeile(Feld::EA0, p, 55, 64));
   t.push_back(label("Lu5", p, 8, 90, 166, luecke("U0eff =", 29, "V")));
   t.push_back(wertlabel("LU0eff", 90, 84));
   t.push_back(trenner("Panel3", 108));
   t.push_back(label("Lu6", p, 24, 118, 149, luecke("A1 =", 28, "V")));
-  t.push_back(feldzeile(Feld::EA1));
+  t.push_back(feldzeile(Feld::EA1, p, 55, 115));
   t.push_back(label("Lu8", p, 16, 138, 150, luecke("Phi_1 =", 25, "°")));
-  t.push_back(feldzeile(Feld::EP1));
+  t.push_back(feldzeile(Feld::EP1, p, 55, 136));
   t.push_back(label("LU7", p, 8, 164, 170, luecke("U1eff =", 29, "V ")));
   t.push_back(wertlabel("LU1eff", 164, 84));
   t.push_back(trenner("Panel4", 181));
   t.push_back(label("Lu9", p, 24, 191, 149, luecke("A2 =", 28, "V")));
-  t.push_back(feldzeile(Feld::EA2));
+  t.push_back(feldzeile(Feld::EA2, p, 55, 188));
   t.push_back(label("Lu11", p, 16, 211, 150, luecke("Phi_2 =", 25, "°")));
-  t.push_back(feldzeile(Feld::EP2));
+  t.push_back(feldzeile(Feld::EP2, p, 55, 209));
   t.push_back(label("Lu10", p, 8, 235, 162, luecke("U2eff =", 28, "V")));
   t.push_back(wertlabel("LU2eff", 235, 84));
   t.push_back(trenner("Panel5", 252));
   t.push_back(label("Lu12", p, 24, 262, 149, luecke("A3 =", 28, "V")));
-  t.push_back(feldzeile(Feld::EA3));
+  t.push_back(feldzeile(Feld::EA3, p, 55, 259));
   t.push_back(label("Lu14", p, 16, 282, 150, luecke("Phi_3 =", 25, "°")));
-  t.push_back(feldzeile(Feld::EP3));
+  t.push_back(feldzeile(Feld::EP3, p, 55, 280));
   t.push_back(label("Lu13", p, 8, 306, 162, luecke("U3eff =", 28, "V")));
   t.push_back(wertlabel("LU3eff", 306, 84));
   t.push_back(trenner("Panel6", 323));
   t.push_back(label("Label1", p, 24, 333, 149, luecke("A4 =", 28, "V")));
-  t.push_back(feldzeile(Feld::EA4));
+  t.push_back(feldzeile(Feld::EA4, p, 55, 330));
   t.push_back(label("Lu15", p, 16, 354, 150, luecke("Phi_4 =", 25, "°")));
-  t.push_back(feldzeile(Feld::EP4));
+  t.push_back(feldzeile(Feld::EP4, p, 55, 351));
   t.push_back(label("Label2", p, 8, 377, 166, luecke("U4eff =", 29, "V")));
   t.push_back(wertlabel("Lu4eff", 377, 34));
   t.push_back(trenner("Panel10", 395));
   t.push_back(label("Label11", p, 24, 408, 158, luecke(" f1 =", 29, "Hz")));
-  t.push_back(feldzeile(Feld::E_f1));
+  t.push_back(feldzeile(Feld::E_f1, p, 56, 405));
   t.push_back(label("Label12", p, 24, 432, 172, luecke("w1 =", 28, "1/sec")));
-  t.push_back(feldzeile(Feld::E_w1));
+  t.push_back(feldzeile(Feld::E_w1, p, 56, 429));
 }
 
 void bauelementpanel(std::vector<Steuerzeile>& t) {
@@ -113,8 +112,11 @@ void bauelementpanel(std::vector<Steuerzeile>& t) {
   t.push_back(label("Label7", p, 24, 50, 172, luecke("R3 =", 39, "Ohm")));
   t.push_back(label("Label8", p, 24, 71, 191, luecke("   L =", 39, "Henry    ")));
   t.push_back(label("Label9", p, 24, 92, 181, luecke("   C =", 39, "Farad")));
-  for (Feld f : {Feld::E_r1, Feld::E_r2, Feld::E_r3, Feld::E_l, Feld::E_c})
-    t.push_back(feldzeile(f));
+  t.push_back(feldzeile(Feld::E_r1, p, 55, 5));
+  t.push_back(feldzeile(Feld::E_r2, p, 55, 26));
+  t.push_back(feldzeile(Feld::E_r3, p, 55, 47));
+  t.push_back(feldzeile(Feld::E_l, p, 55, 68));
+  t.push_back(feldzeile(Feld::E_c, p, 55, 89));
 }
 
 std::vector<Steuerzeile> tabelle_aufbauen() {
@@ -138,13 +140,13 @@ std::vector<Steuerzeile> tabelle_aufbauen() {
   return t;
 }
 
-constexpr std::array<std::string_view, 6> steuerart_namen{"panel", "label", "wertlabel",
-                                                          "feld",  "knopf", "radiogruppe"};
+constexpr std::array<std::string_view, alle_steuerarten.size()> steuerart_namen{
+    "panel", "label", "wertlabel", "feld", "knopf", "radiogruppe"};
 
-constexpr std::array<std::string_view, 5> wertlabel_namen{"LU0eff", "LU1eff", "LU2eff", "LU3eff",
-                                                          "Lu4eff"};
-constexpr std::array<std::string_view, 8> aufschrift_namen{"Lu1",  "Lu2",  "Lu3",  "Lu8",
-                                                           "Lu11", "Lu14", "Lu15", "B_ua"};
+constexpr std::array<std::string_view, alle_wertlabel.size()> wertlabel_namen{
+    "LU0eff", "LU1eff", "LU2eff", "LU3eff", "Lu4eff"};
+constexpr std::array<std::string_view, alle_aufschriften.size()> aufschrift_namen{
+    "Lu1", "Lu2", "Lu3", "Lu8", "Lu11", "Lu14", "Lu15", "B_ua"};
 
 }  // namespace
 
@@ -195,8 +197,13 @@ std::string_view aufschrift_name(Aufschrift aufschrift) {
   return aufschrift_namen.at(static_cast<std::size_t>(aufschrift));
 }
 
-Rechteck ausgangsitem_platz(int index, int gruppenbreite, int gruppenhoehe, int textzeile,
-                            int mindesthoehe) {
+Rechteck ausgangsitem_platz(int index) {
+  constexpr int textzeile = 15;
+  constexpr int mindesthoehe = 21;
+  const auto gruppe =
+      std::find_if(steuertabelle().begin(), steuertabelle().end(),
+                   [](const Steuerzeile& z) { return z.art == Steuerart::Radiogruppe; });
+  const int gruppenbreite = gruppe->breite, gruppenhoehe = gruppe->hoehe;
   const int zeilenhoehe = (gruppenhoehe - textzeile - 5) / 3;
   const int spaltenbreite = (gruppenbreite - 10) / 2;
   const int hoehe = std::max(zeilenhoehe, mindesthoehe);

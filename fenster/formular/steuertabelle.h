@@ -16,9 +16,9 @@
 
 enum class Steuerart { Panel, Label, Wertlabel, Feld, Knopf, Radiogruppe };
 
-inline constexpr std::array<Steuerart, 6> alle_steuerarten{
-    Steuerart::Panel, Steuerart::Label, Steuerart::Wertlabel,
-    Steuerart::Feld,  Steuerart::Knopf, Steuerart::Radiogruppe};
+inline constexpr std::array alle_steuerarten{Steuerart::Panel,     Steuerart::Label,
+                                             Steuerart::Wertlabel, Steuerart::Feld,
+                                             Steuerart::Knopf,     Steuerart::Radiogruppe};
 
 // The kind's name as the page knows it: "panel", "label", "wertlabel",
 // "feld", "knopf", "radiogruppe".
@@ -40,8 +40,8 @@ struct Schriftangabe {
   int blankbreite = 0;
 };
 
-inline constexpr std::array<Schriftwahl, 4> alle_schriften{
-    Schriftwahl::arial11, Schriftwahl::arial13, Schriftwahl::ms_sans13, Schriftwahl::ms_sans16};
+inline constexpr std::array alle_schriften{Schriftwahl::arial11, Schriftwahl::arial13,
+                                           Schriftwahl::ms_sans13, Schriftwahl::ms_sans16};
 
 // The face and height of a font of the table; `geerbt` gives the window's.
 Schriftangabe schriftangabe(Schriftwahl wahl);
@@ -71,7 +71,7 @@ inline constexpr std::string_view wertlabel_platzhalter = "1.23456E+123";
 std::string anfangstext(const Steuerzeile& zeile);
 
 // The items of the output choice with their trailing blanks, in index order.
-inline constexpr std::array<std::string_view, 5> ausgangsitem_texte{
+inline constexpr std::array<std::string_view, anzahl_ausgangsitems> ausgangsitem_texte{
     "UA = U R1", "UA = U R2  ", "UA = U R3 ", "UA = U L ", "UA = U C "};
 
 // The control names of the value labels and of the captions the form sets;
@@ -79,14 +79,14 @@ inline constexpr std::array<std::string_view, 5> ausgangsitem_texte{
 std::string_view wertlabel_name(Wertlabel label);
 std::string_view aufschrift_name(Aufschrift aufschrift);
 
-// Where item `index` of the output choice sits inside the group of the given
-// size: two columns filled column by column, each (breite - 10) div 2 wide at
-// 8 and 8 + that width; the three rows share the height left below one text
-// line of the group's font (`textzeile`) and a 5-pixel margin. A radio button
-// taller than its row (`mindesthoehe`) is centred on the row.
+// Where item `index` of the output choice sits inside the group RG_Ua_Wahl,
+// in the group's pixels at scale 1, for both front-ends: two columns filled
+// column by column, each (breite - 10) div 2 wide at 8 and 8 + that width;
+// the three rows share the height left below one text line of the group's
+// font (15 pixels for its 13-pixel face) and a 5-pixel margin, and a radio
+// button 21 pixels high, taller than its row, is centred on the row.
 struct Rechteck {
   int links = 0, oben = 0, breite = 0, hoehe = 0;
   friend bool operator==(const Rechteck&, const Rechteck&) = default;
 };
-Rechteck ausgangsitem_platz(int index, int gruppenbreite, int gruppenhoehe, int textzeile,
-                            int mindesthoehe);
+Rechteck ausgangsitem_platz(int index);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "eingabe/uebernahme.h"
+#include "eingabe/utf8.h"
 
 namespace {
 
@@ -19,38 +20,6 @@ int hexwert(char c) {
 bool unreserviert(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~';
-}
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool gueltiges_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t folge = 0;
-    unsigned untergrenze = 0;
-    unsigned wert = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      folge = 1, untergrenze = 0x80, wert = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      folge = 2, untergrenze = 0x800, wert = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      folge = 3, untergrenze = 0x10000, wert = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + folge >= s.size()) return false;
-    for (std::size_t j = 1; j <= folge; ++j) {
-      const auto f = static_cast<unsigned char>(s[i + j]);
-      if ((f & 0xC0) != 0x80) return false;
-      wert = (wert << 6) | (f & 0x3F);
-    }
-    if (wert < untergrenze || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return false;
-    i += folge + 1;
-  }
-  return true;
 }
 
 // Percent-decoding; empty when a "%" is not followed by two hex digits or the
@@ -162,12 +131,10 @@ void paar_lesen(std::string_view roh, std::set<std::string>& gesehen, Verweis& v
   if (auto grund = einordnen(*name, *wert, v)) v.abgelehnt.push_back({gezeigt, std::move(*grund)});
 }
 
-// The text of a refused pair cut after `hoechstzeichen` characters; a
-// character is a UTF-8 lead byte with its continuation bytes.
+// The text of a refused pair cut after `hoechstzeichen` characters.
 std::string gekuerzt(const std::string& text, std::size_t hoechstzeichen) {
   std::size_t zeichen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+  for (std::size_t i = 0; i < text.size(); i += utf8_zeichen_bei(text, i).laenge) {
     if (zeichen == hoechstzeichen) return text.substr(0, i) + "…";
     ++zeichen;
   }
@@ -195,8 +162,9 @@ Verweis verweis_lesen(std::string_view fragment) {
   return v;
 }
 
-std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
-                              const Verweisansicht& ansicht, const std::vector<Feld>& ausgelassen) {
+std::string verweis_schreiben(const std::array<std::string, alle_felder.size()>& feldtexte,
+                              int ua_wahl, const Verweisansicht& ansicht,
+                              const std::vector<Feld>& ausgelassen) {
   std::string fragment = "#";
   for (std::size_t i = 0; i < alle_felder.size(); ++i)
     if (std::find(ausgelassen.begin(), ausgelassen.end(), alle_felder[i]) == ausgelassen.end())

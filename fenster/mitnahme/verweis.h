@@ -65,8 +65,8 @@ Verweis verweis_lesen(std::string_view fragment);
 // E_w1 set each other when taken over, so a link that is to give the values
 // exactly names at most the one entered last.) Everything but A-Z a-z 0-9 - . _ ~
 // is percent-encoded, so the fragment is safe in a URL and a shell argument.
-std::string verweis_schreiben(const std::array<std::string, 16>& feldtexte, int ua_wahl,
-                              const Verweisansicht& ansicht,
+std::string verweis_schreiben(const std::array<std::string, alle_felder.size()>& feldtexte,
+                              int ua_wahl, const Verweisansicht& ansicht,
                               const std::vector<Feld>& ausgelassen = {});
 
 // The entry that names a field pair whose text the take-over refused.

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
@@ -57,18 +56,15 @@ Beschriftung* label_anlegen(QWidget* eltern) {
   return new Beschriftung(eltern);
 }
 
-// The items take their places from the table's rule, with the group font's
-// text line and the radio button's own height.
+// The items take their places from the control table.
 void ua_items_anlegen(QGroupBox* gruppe, Steuerelemente& s) {
   s.ua_knoepfe = new QButtonGroup(gruppe);
   s.ua_knoepfe->setExclusive(true);
-  const int zeile = QFontMetrics(gruppe->font()).height();
   for (int i = 0; i < anzahl_ausgangsitems; ++i) {
     auto* knopf = new QRadioButton(u8(ausgangsitem_texte.at(static_cast<std::size_t>(i))), gruppe);
     knopf->setObjectName(u8(elementname(Ausgangsitem{i})));
     knopf->setFocusPolicy(Qt::StrongFocus);
-    const Rechteck platz =
-        ausgangsitem_platz(i, gruppe->width(), gruppe->height(), zeile, knopf->sizeHint().height());
+    const Rechteck platz = ausgangsitem_platz(i);
     knopf->setGeometry(platz.links, platz.oben, platz.breite, platz.hoehe);
     s.ua_knoepfe->addButton(knopf, i);
     s.ua_items[static_cast<std::size_t>(i)] = knopf;
@@ -157,7 +153,7 @@ void merken(const Angelegte& angelegt, Steuerelemente& s) {
         holen<Beschriftung>(angelegt, u8(aufschrift_name(static_cast<Aufschrift>(i))));
   s.P_U = holen<QFrame>(angelegt, QStringLiteral("P_U"));
   s.RG_Ua_Wahl = holen<QGroupBox>(angelegt, QStringLiteral("RG_Ua_Wahl"));
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+  for (Knopf k : alle_knoepfe)
     if (s.knopf(k) == nullptr)
       throw std::logic_error("Knopf fehlt in der Steuertabelle: " + elementname(k));
 }
@@ -177,7 +173,7 @@ QWidget* Steuerelemente::element(const Bedienelement& e) const {
 std::optional<Bedienelement> Steuerelemente::bedienelement(const QWidget* w) const {
   for (Feld f : alle_felder)
     if (feld(f) == w) return f;
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+  for (Knopf k : alle_knoepfe)
     if (knopf(k) == w) return k;
   for (std::size_t i = 0; i < ua_items.size(); ++i)
     if (ua_items[i] == w) return Ausgangsitem{static_cast<int>(i)};

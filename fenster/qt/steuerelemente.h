@@ -22,13 +22,14 @@ class Eingabefeld;
 // Every control also carries its name as Qt object name. Creation fills
 // every pointer or throws.
 struct Steuerelemente {
-  std::array<Eingabefeld*, 16> felder{};        // in the order of alle_felder
-  std::array<Beschriftung*, 5> wertlabel{};     // in the order of Wertlabel
-  std::array<Beschriftung*, 7> aufschriften{};  // Lu1 to Lu15, in the order of Aufschrift
+  std::array<Eingabefeld*, alle_felder.size()> felder{};
+  std::array<Beschriftung*, alle_wertlabel.size()> wertlabel{};
+  // Lu1 to Lu15, the captions before the button's, in the order of Aufschrift.
+  std::array<Beschriftung*, alle_aufschriften.size() - 1> aufschriften{};
   QFrame* P_U = nullptr;
   QGroupBox* RG_Ua_Wahl = nullptr;
   QButtonGroup* ua_knoepfe = nullptr;  // ids 0..4 = item index
-  std::array<QRadioButton*, 5> ua_items{};
+  std::array<QRadioButton*, anzahl_ausgangsitems> ua_items{};
   QPushButton* Button1 = nullptr;
   QPushButton* B_ua = nullptr;
   QPushButton* Binvertier = nullptr;
@@ -44,10 +45,9 @@ struct Steuerelemente {
 };
 
 // Creates every control of the window inside `fenster` from the control
-// table (the fields' rows from the field table): name, kind, container,
-// position, size, caption at creation and font. Connects nothing; wiring the
-// events is the form's work. Throws std::logic_error when a control the form
-// needs is missing from the table.
+// table: name, kind, container, position, size, caption at creation and font.
+// Connects nothing; wiring the events is the form's work. Throws
+// std::logic_error when a control the form needs is missing from the table.
 Steuerelemente steuerelemente_anlegen(QWidget* fenster);
 
 // The font of the window itself: 11 pixels "Arial".

@@ -19,8 +19,7 @@ void setzen(QWidget* w, const Zugangstext& text) {
 
 void zugaengliche_namen_setzen(const Steuerelemente& s) {
   for (Feld f : alle_felder) setzen(s.feld(f), zugangstext(f));
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
-    setzen(s.knopf(k), zugangstext(k));
+  for (Knopf k : alle_knoepfe) setzen(s.knopf(k), zugangstext(k));
   setzen(s.RG_Ua_Wahl, zugangstext_ausgangswahl());
   for (int i = 0; i < anzahl_ausgangsitems; ++i)
     setzen(s.ua_items.at(static_cast<std::size_t>(i)), zugangstext(Ausgangsitem{i}));

@@ -59,11 +59,3 @@ void Rasterleinwand::TextOut(int x, int y, const std::string& text) {
 void Rasterleinwand::Refresh(Farbe fensterfarbe) {
   puffer_.fuellen(fensterfarbe);
 }
-
-std::unique_ptr<Rasterleinwand> neu_zeichnen(Bildmitschrift& mitschrift, int breite, int hoehe,
-                                             double skala) {
-  auto neu = std::make_unique<Rasterleinwand>(breite, hoehe, skala);
-  wiedergeben(mitschrift.befehle, *neu);
-  mitschrift.ziel_setzen(*neu);
-  return neu;
-}

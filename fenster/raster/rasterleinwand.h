@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/ansichten/leinwand.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/pixelpuffer.h"
@@ -53,9 +51,3 @@ class Rasterleinwand : public Leinwand {
   int pos_x_ = 0;
   int pos_y_ = 0;
 };
-
-// The picture the record holds, drawn anew on a canvas of the given form size
-// at another scale; later drawing goes to the new canvas. A front-end calls it
-// when the form's scale or the screen's pixel ratio changes.
-std::unique_ptr<Rasterleinwand> neu_zeichnen(Bildmitschrift& mitschrift, int breite, int hoehe,
-                                             double skala);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "eingabe/utf8.h"
+
 namespace {
 
 constexpr char32_t weiches_trennzeichen = 0xAD;
@@ -53,53 +55,10 @@ const Schriftbild& schriftbild_fuer(const Schrift& schrift, double skala) {
 std::u32string utf8_zeichen(std::string_view text) {
   std::u32string zeichen;
   zeichen.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
-    const unsigned char b0 = byte(i);
-    int folgebytes = 0;
-    char32_t wert = 0;
-    char32_t kleinster = 0;
-    if (b0 < 0x80) {
-      zeichen.push_back(b0);
-      ++i;
-      continue;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-      folgebytes = 1;
-      wert = b0 & 0x1F;
-      kleinster = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      folgebytes = 2;
-      wert = b0 & 0x0F;
-      kleinster = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      folgebytes = 3;
-      wert = b0 & 0x07;
-      kleinster = 0x10000;
-    } else {
-      zeichen.push_back(ersatzzeichen);
-      ++i;
-      continue;
-    }
-    bool gueltig = true;
-    for (int k = 1; k <= folgebytes; ++k) {
-      if (i + static_cast<std::size_t>(k) >= text.size() ||
-          (byte(i + static_cast<std::size_t>(k)) & 0xC0) != 0x80) {
-        gueltig = false;
-        break;
-      }
-      wert = (wert << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are no characters.
-    if (gueltig && (wert < kleinster || (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF))
-      gueltig = false;
-    if (gueltig) {
-      zeichen.push_back(wert);
-      i += 1 + static_cast<std::size_t>(folgebytes);
-    } else {
-      zeichen.push_back(ersatzzeichen);
-      ++i;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8_zeichen z = utf8_zeichen_bei(text, i);
+    zeichen.push_back(z.gueltig ? z.wert : ersatzzeichen);
+    i += z.laenge;
   }
   return zeichen;
 }

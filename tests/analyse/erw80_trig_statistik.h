@@ -1,9 +1,10 @@
 #pragma once
 
-// Mass comparison of the software sine and arc tangent with the C library's
-// sinl and atan2l on x86, where long double is the x87 extended format. The
-// inputs are spread over the kinds of argument the analysis and the edges of
-// the format produce; every result is compared bit for bit.
+// Mass comparison of the software sine and arc tangent with a reference on
+// x86, where long double is the x87 extended format: the correctly rounded
+// values from MPFR where it is installed, or the C library's sinl and atan2l.
+// The inputs are spread over the kinds of argument the analysis and the edges
+// of the format produce; every result is compared bit for bit.
 
 #include <cfloat>
 
@@ -14,9 +15,12 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "analyse/erw80.h"
 #include "analyse/erw80_trig.h"
+#include "mpfr_bezug.h"
 
 inline bool ist_nan(Erw80 x) {
   return (x.vz_exponent & 0x7fff) == 0x7fff && (x.mantisse << 1) != 0;
@@ -38,27 +42,54 @@ inline ulp_zahl ulp_abstand(Erw80 a, Erw80 b) {
   return d < 0 ? -d : d;
 }
 
+// What the two functions are compared with. MPFR's NaN carries no bits of
+// its own, so against it a NaN agrees with any NaN (the bits of the
+// program's NaNs are fixed by a table of special values); the C library gives
+// the x87 unit's NaNs, compared bit for bit.
+struct Trig_bezug {
+  Erw80 (*sinus)(Erw80);
+  Erw80 (*atan2)(Erw80, Erw80);
+  bool nan_bits;
+};
+
+inline Erw80 sinl_c(Erw80 x) {
+  return erw80_aus_ld(sinl(ld_aus_erw80(x)));
+}
+inline Erw80 atan2l_c(Erw80 y, Erw80 x) {
+  return erw80_aus_ld(atan2l(ld_aus_erw80(y), ld_aus_erw80(x)));
+}
+inline constexpr Trig_bezug c_bibliothek{sinl_c, atan2l_c, true};
+#ifdef OBERWELLE_MPFR
+inline constexpr Trig_bezug korrekt_gerundet{sinus_mpfr, atan2_mpfr, false};
+#endif
+
 // Figures of one function: inputs checked, results whose bits differ from the
-// C library's, the largest distance among those in ulps, and results of which
-// one is a NaN and the other is not (or a NaN with other bits).
+// reference, the largest distance among those in ulps, results of which one
+// is a NaN and the other is not (or, against the C library, a NaN with other
+// bits), and the first differing inputs with both results.
 struct Trig_vergleich {
+  struct Beispiel {
+    Erw80 ein1, ein2, ergebnis, bezug;
+  };
   std::uint64_t geprueft = 0;
   std::uint64_t abweichend = 0;
   std::int64_t max_ulp = 0;
   std::uint64_t nan_abweichend = 0;
   Erw80 schlimmste_eingabe_1{}, schlimmste_eingabe_2{};
+  std::vector<Beispiel> beispiele;
 
-  void eintragen(Erw80 soft, Erw80 nativ, Erw80 ein1, Erw80 ein2) {
+  void eintragen(Erw80 soft, Erw80 bezug, Erw80 ein1, Erw80 ein2, bool nan_bits) {
     ++geprueft;
-    if (soft == nativ) return;
+    if (soft == bezug || (!nan_bits && ist_nan(soft) && ist_nan(bezug))) return;
     ++abweichend;
-    if (ist_nan(soft) || ist_nan(nativ)) {
+    if (beispiele.size() < 8) beispiele.push_back({ein1, ein2, soft, bezug});
+    if (ist_nan(soft) || ist_nan(bezug)) {
       ++nan_abweichend;
       schlimmste_eingabe_1 = ein1;
       schlimmste_eingabe_2 = ein2;
       return;
     }
-    const ulp_zahl d = ulp_abstand(soft, nativ);
+    const ulp_zahl d = ulp_abstand(soft, bezug);
     if (d > max_ulp) {
       max_ulp = d > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(d);
       schlimmste_eingabe_1 = ein1;
@@ -199,10 +230,10 @@ inline void atan2_eingabe(Zufall& z, std::uint64_t i, Erw80& y, Erw80& x) {
 
 }  // namespace trig_statistik_detail
 
-// Compares `anzahl` inputs of each function, or fewer when `sekunden` (if
-// above 0) run out first; the same seed gives the same inputs.
-inline Trig_statistik trig_statistik(std::uint64_t seed, std::uint64_t anzahl,
-                                     double sekunden = 0) {
+// Compares `anzahl` inputs of each function with the reference, or fewer when
+// `sekunden` (if above 0) run out first; the same seed gives the same inputs.
+inline Trig_statistik trig_statistik(const Trig_bezug& bezug, std::uint64_t seed,
+                                     std::uint64_t anzahl, double sekunden = 0) {
   using namespace trig_statistik_detail;
   Zufall z(seed);
   Trig_statistik s;
@@ -214,10 +245,10 @@ inline Trig_statistik trig_statistik(std::uint64_t seed, std::uint64_t anzahl,
       break;
     }
     const Erw80 w = sinus_eingabe(z, i);
-    s.sinus.eintragen(sinus80(w), erw80_aus_ld(sinl(ld_aus_erw80(w))), w, w);
+    s.sinus.eintragen(sinus80(w), bezug.sinus(w), w, w, bezug.nan_bits);
     Erw80 y, x;
     atan2_eingabe(z, i, y, x);
-    s.atan2.eintragen(atan2_80(y, x), erw80_aus_ld(atan2l(ld_aus_erw80(y), ld_aus_erw80(x))), y, x);
+    s.atan2.eintragen(atan2_80(y, x), bezug.atan2(y, x), y, x, bezug.nan_bits);
   }
   return s;
 }

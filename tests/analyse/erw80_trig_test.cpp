@@ -120,31 +120,31 @@ TEST(Erw80Trig, UngeradeImVorzeichen) {
 
 #if LDBL_MANT_DIG == 64
 
-Erw80 sinl_x87(Erw80 x) {
-  return erw80_aus_ld(sinl(ld_aus_erw80(x)));
-}
-Erw80 atan2l_x87(Erw80 y, Erw80 x) {
-  return erw80_aus_ld(atan2l(ld_aus_erw80(y), ld_aus_erw80(x)));
-}
+// The values the program's functions must give: the correctly rounded ones
+// where MPFR is installed, bit for bit. Without it the C library stands in,
+// which is not correctly rounded everywhere: where its result is known to be
+// 1 ulp off (marked), ours may differ from it by that ulp.
+#ifdef OBERWELLE_MPFR
+constexpr const Trig_bezug& bezug = korrekt_gerundet;
+#else
+constexpr const Trig_bezug& bezug = c_bibliothek;
+#endif
 
-// Agreement with the C library: the same bits, or at most 1 ulp where the
-// library's result is not the correctly rounded one (marked; checked with a
-// multiple-precision library).
 struct Vergleich {
   const char* name;
   Erw80 ein1, ein2;
   bool bibliothek_ungenau = false;
 };
 
-void vergleichen(const Vergleich& v, Erw80 soft, Erw80 nativ) {
-  if (v.bibliothek_ungenau) {
-    EXPECT_LE(static_cast<long long>(ulp_abstand(soft, nativ)), 1) << v.name;
+void vergleichen(const Vergleich& v, Erw80 soft, Erw80 erwartet) {
+  if (&bezug == &c_bibliothek && v.bibliothek_ungenau) {
+    EXPECT_LE(static_cast<long long>(ulp_abstand(soft, erwartet)), 1) << v.name;
   } else {
-    EXPECT_EQ(soft, nativ) << v.name;
+    EXPECT_EQ(soft, erwartet) << v.name;
   }
 }
 
-TEST(Erw80Trig, SinusWieSinlAnKritischenStellen) {
+TEST(Erw80Trig, SinusKorrektGerundetAnKritischenStellen) {
   const Vergleich faelle[] = {
       {"kleinste Normale", {1ull << 63, 1}, {}},
       {"groesste Subnormale", {0x7fffffffffffffffull, 0}, {}},
@@ -178,10 +178,10 @@ TEST(Erw80Trig, SinusWieSinlAnKritischenStellen) {
       {"-groesster endlicher Wert", {~0ull, 0xfffe}, {}},
       {"2^1025 (1 + 2^-62)", {0xa000000000000001ull, 0x4400}, {}, true},
   };
-  for (const Vergleich& v : faelle) vergleichen(v, sinus80(v.ein1), sinl_x87(v.ein1));
+  for (const Vergleich& v : faelle) vergleichen(v, sinus80(v.ein1), bezug.sinus(v.ein1));
 }
 
-TEST(Erw80Trig, Atan2WieAtan2lAnKritischenStellen) {
+TEST(Erw80Trig, Atan2KorrektGerundetAnKritischenStellen) {
   const Erw80 winzig{1, 0}, kleinste_normale{1ull << 63, 1}, groesste{~0ull, 0x7ffe};
   const Erw80 knapp_ueber_eins{(1ull << 63) + 1, 0x3fff};
   const Vergleich faelle[] = {
@@ -206,25 +206,33 @@ TEST(Erw80Trig, Atan2WieAtan2lAnKritischenStellen) {
       {"Subnormale durch Subnormale", {0x1234, 0}, {0x5678, 0x8000}},
   };
   for (const Vergleich& v : faelle) {
-    vergleichen(v, atan2_80(v.ein1, v.ein2), atan2l_x87(v.ein1, v.ein2));
-  }
-}
-
-// A random comparison over ordinary angles, the program's phase angles, the
-// whole range, subnormals and special values. The C library's results are
-// correctly rounded in about 99 % of cases, and so are ours almost always: a
-// share of differences far above that points to a rounding fault.
-TEST(Erw80Trig, ZufallsvergleichMitDerCBibliothek) {
-  const Trig_statistik s = trig_statistik(20240601, 200000);
-  for (const Trig_vergleich* v : {&s.sinus, &s.atan2}) {
-    EXPECT_EQ(v->geprueft, 200000u);
-    EXPECT_LE(v->max_ulp, 1) << ::testing::PrintToString(v->schlimmste_eingabe_1) << " "
-                             << ::testing::PrintToString(v->schlimmste_eingabe_2);
-    EXPECT_EQ(v->nan_abweichend, 0u);
-    EXPECT_LT(v->abweichend, v->geprueft / 50);
+    vergleichen(v, atan2_80(v.ein1, v.ein2), bezug.atan2(v.ein1, v.ein2));
   }
 }
 
 #endif  // LDBL_MANT_DIG == 64
+
+// A random comparison over ordinary angles, the program's phase angles, the
+// whole range, subnormals and special values: every result is the correctly
+// rounded value, to the last bit. Without MPFR, or where long double is not
+// the x87 format that carries its values, there is nothing to hold the
+// results against, and the test says so.
+TEST(Erw80Trig, ZufallsvergleichKorrektGerundet) {
+#if defined(OBERWELLE_MPFR) && LDBL_MANT_DIG == 64
+  const Trig_statistik s = trig_statistik(korrekt_gerundet, 20240601, 200000);
+  for (const Trig_vergleich* v : {&s.sinus, &s.atan2}) {
+    EXPECT_EQ(v->geprueft, 200000u);
+    EXPECT_EQ(v->abweichend, 0u) << "hoechstens " << v->max_ulp << " ulp";
+    for (const Trig_vergleich::Beispiel& b : v->beispiele) {
+      ADD_FAILURE() << ::testing::PrintToString(b.ein1) << " " << ::testing::PrintToString(b.ein2)
+                    << ": " << ::testing::PrintToString(b.ergebnis) << " statt "
+                    << ::testing::PrintToString(b.bezug);
+    }
+  }
+#else
+  GTEST_SKIP() << "MPFR (libmpfr-dev) fehlt oder long double ist nicht das x87-Format: "
+                  "keine korrekt gerundeten Vergleichswerte";
+#endif
+}
 
 }  // namespace

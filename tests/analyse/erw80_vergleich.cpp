@@ -357,18 +357,33 @@ void laufen(const Pruefung& p, std::uint64_t startwert, double sekunden, Zaehlun
   zaehlung.verschieden += verschieden;
 }
 
-// Sine and atan2 of the software type may differ from the C library by at
-// most 1 ulp (the software functions round correctly, the C library does not
-// always); the line counts how often they differ at all and fails beyond 1 ulp
-// or where only one of the two is a NaN.
+// Sine and atan2 of the software type round correctly: where MPFR is
+// installed every result must have the bits of its correctly rounded value;
+// otherwise they are compared with the C library, which does not always round
+// correctly, and may differ from it by at most 1 ulp. The line counts how
+// often they differ at all and fails beyond what is allowed or where only one
+// of the two is a NaN.
+#ifdef OBERWELLE_MPFR
+constexpr const Trig_bezug& trig_bezug = korrekt_gerundet;
+constexpr std::int64_t erlaubte_ulp = 0;
+#else
+constexpr const Trig_bezug& trig_bezug = c_bibliothek;
+constexpr std::int64_t erlaubte_ulp = 1;
+#endif
+
 void trig_zeile(const char* name, const Trig_vergleich& v, bool& gut) {
   std::printf("%-16s %14" PRIu64 " %12" PRIu64 "   (hoechstens %" PRId64
               " ulp, NaN verschieden %" PRIu64 ")\n",
               name, v.geprueft, v.abweichend, v.max_ulp, v.nan_abweichend);
-  if (v.max_ulp > 1 || v.nan_abweichend != 0) {
-    std::printf("    schlimmste Eingabe %04x %016" PRIx64 ", %04x %016" PRIx64 "\n",
-                v.schlimmste_eingabe_1.vz_exponent, v.schlimmste_eingabe_1.mantisse,
-                v.schlimmste_eingabe_2.vz_exponent, v.schlimmste_eingabe_2.mantisse);
+  if ((erlaubte_ulp == 0 && v.abweichend != 0) || v.max_ulp > erlaubte_ulp ||
+      v.nan_abweichend != 0) {
+    for (const Trig_vergleich::Beispiel& b : v.beispiele) {
+      std::printf("    Eingabe %04x %016" PRIx64 ", %04x %016" PRIx64 ": %04x %016" PRIx64
+                  " statt %04x %016" PRIx64 "\n",
+                  b.ein1.vz_exponent, b.ein1.mantisse, b.ein2.vz_exponent, b.ein2.mantisse,
+                  b.ergebnis.vz_exponent, b.ergebnis.mantisse, b.bezug.vz_exponent,
+                  b.bezug.mantisse);
+    }
     gut = false;
   }
 }
@@ -378,7 +393,7 @@ bool trig_vergleichen(std::uint64_t startwert, double sekunden, unsigned kerne) 
   std::vector<std::thread> faeden;
   for (unsigned k = 0; k < kerne; ++k) {
     faeden.emplace_back([&teile, k, startwert, sekunden] {
-      teile[k] = trig_statistik(startwert * 1000 + 900 + k, UINT64_MAX, sekunden);
+      teile[k] = trig_statistik(trig_bezug, startwert * 1000 + 900 + k, UINT64_MAX, sekunden);
     });
   }
   for (auto& f : faeden) f.join();
@@ -389,6 +404,9 @@ bool trig_vergleichen(std::uint64_t startwert, double sekunden, unsigned kerne) 
       gesamt->geprueft += teil->geprueft;
       gesamt->abweichend += teil->abweichend;
       gesamt->nan_abweichend += teil->nan_abweichend;
+      for (const Trig_vergleich::Beispiel& b : teil->beispiele) {
+        if (gesamt->beispiele.size() < 8) gesamt->beispiele.push_back(b);
+      }
       if (teil->max_ulp > gesamt->max_ulp) {
         gesamt->max_ulp = teil->max_ulp;
         gesamt->schlimmste_eingabe_1 = teil->schlimmste_eingabe_1;

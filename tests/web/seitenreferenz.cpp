@@ -27,19 +27,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/zustand.h"
 #include "attrappe.h"
-#include "fenster/ansichten/bildmitschrift.h"
 #include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/zugangsnamen.h"
-#include "fenster/raster/rasterleinwand.h"
+#include "fenster/raster/bildleinwand.h"
 #include "seitenhash.h"
 #include "web/tabelle_json.h"
 
@@ -58,7 +56,7 @@ std::string json_liste(const Liste& texte) {
 std::optional<Bedienelement> element_namens(const std::string& name) {
   for (Feld f : alle_felder)
     if (elementname(f) == name) return f;
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
+  for (Knopf k : alle_knoepfe)
     if (elementname(k) == name) return k;
   for (int i = 0; i < anzahl_ausgangsitems; ++i)
     if (elementname(Ausgangsitem{i}) == name) return Ausgangsitem{i};
@@ -72,8 +70,7 @@ void zugang_zeile(const std::string& element, const Zugangstext& z) {
 
 void zugangstexte_schreiben() {
   std::vector<Bedienelement> elemente(alle_felder.begin(), alle_felder.end());
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
-    elemente.push_back(k);
+  for (Knopf k : alle_knoepfe) elemente.push_back(k);
   for (int i = 0; i < anzahl_ausgangsitems; ++i) elemente.push_back(Ausgangsitem{i});
   for (const Bedienelement& e : elemente) zugang_zeile(elementname(e), zugangstext(e));
   zugang_zeile("RG_Ua_Wahl", zugangstext_ausgangswahl());
@@ -83,15 +80,15 @@ void zugangstexte_schreiben() {
 // shown picture, as the page does.
 class Referenzoberflaeche : public Attrappe {
  public:
-  Referenzoberflaeche(Antwort antwort, Bildmitschrift& mitschrift)
-      : Attrappe(antwort), mitschrift_(mitschrift) {}
+  Referenzoberflaeche(Antwort antwort, Bildleinwand& leinwand)
+      : Attrappe(antwort), leinwand_(leinwand) {}
   void bild_zeigen() override {
     Attrappe::bild_zeigen();
-    mitschrift_.abschnitt_beenden();
+    leinwand_.abschnitt_beenden();
   }
 
  private:
-  Bildmitschrift& mitschrift_;
+  Bildleinwand& leinwand_;
 };
 
 class Lauf {
@@ -183,12 +180,12 @@ class Lauf {
     const double s = std::strtod(wert.c_str(), &ende);
     if (wert.empty() || *ende != '\0' || !(s >= kleinste_skala && s <= groesste_skala))
       return false;
-    leinwand_ = neu_zeichnen(mitschrift_, fenstergroesse.breite, fenstergroesse.hoehe, s);
+    leinwand_.skala_setzen(s);
     return true;
   }
 
   void bild(const std::string& name) {
-    const Pixelpuffer& p = leinwand_->puffer();
+    const Pixelpuffer& p = leinwand_.puffer();
     std::vector<std::string> boxen;
     for (std::size_t i = gemeldete_boxen_; i < ui_.boxen.size(); ++i)
       boxen.push_back(ui_.boxen[i].titel + ": " + ui_.boxen[i].text);
@@ -204,7 +201,7 @@ class Lauf {
               << ",\"geschlossen\":" << (ui_.geschlossen ? "true" : "false")
               << ",\"verweis\":" << json_zitat(formular_.verweis())
               << ",\"boxen\":" << json_liste(boxen)
-              << ",\"bildtext\":" << json_zitat(mitschrift_.bildtext()) << "}\n";
+              << ",\"bildtext\":" << json_zitat(leinwand_.bildtext()) << "}\n";
     if (rohordner_.empty()) return;
     std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
     roh.write(reinterpret_cast<const char*>(p.bytes()),
@@ -216,10 +213,9 @@ class Lauf {
 
   std::string rohordner_;
   Schaltungszustand zustand_;
-  std::unique_ptr<Rasterleinwand> leinwand_ = std::make_unique<Rasterleinwand>();
-  Bildmitschrift mitschrift_{*leinwand_};
-  Referenzoberflaeche ui_{Antwort::sofort, mitschrift_};
-  Formular formular_{zustand_, mitschrift_, ui_};
+  Bildleinwand leinwand_{fenstergroesse.breite, fenstergroesse.hoehe};
+  Referenzoberflaeche ui_{Antwort::sofort, leinwand_};
+  Formular formular_{zustand_, leinwand_, ui_};
   std::size_t gemeldete_boxen_ = 0;
 };
 

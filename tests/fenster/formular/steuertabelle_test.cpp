@@ -29,9 +29,8 @@ TEST(Steuertabelle, JedeZeileEinesBedienelementsNenntEsMitSeinerArt) {
     ++gefunden[zeile.name];
   }
   for (Feld f : alle_felder) EXPECT_EQ(gefunden[elementname(f)], 1) << elementname(f);
-  for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier, Knopf::Bende})
-    EXPECT_EQ(gefunden[elementname(k)], 1) << elementname(k);
-  EXPECT_EQ(gefunden.size(), alle_felder.size() + 4);
+  for (Knopf k : alle_knoepfe) EXPECT_EQ(gefunden[elementname(k)], 1) << elementname(k);
+  EXPECT_EQ(gefunden.size(), alle_felder.size() + alle_knoepfe.size());
 }
 
 TEST(Steuertabelle, AnfangstextJeArt) {

@@ -1,8 +1,8 @@
 // The rasteriser against the pictures the Qt canvas drew with QPainter before
 // it gave way: a hash of every picture of the start values, the hostile sets
 // and the first random sets in both schemes, and of the frequency-response
-// view with coordinates far outside the window (referenzbilder.h, written by
-// the pixel comparison of both canvases).
+// view with coordinates far outside the window (referenzbilder.h, written
+// anew after a deliberate change by the target referenzbilder).
 
 #include <gtest/gtest.h>
 

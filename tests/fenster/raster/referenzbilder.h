@@ -1,14 +1,15 @@
-// Hashes (FNV-1a over the bytes R, G, B, 255 of each pixel) of pictures drawn
-// by the Qt canvas with QPainter, written by raster_qpainter_vergleich
-// --referenz before that canvas gave way to the rasteriser; the rasteriser
-// drew every one of them with the same pixels.
-//
-// Two later changes of what the views draw changed 128 of them, which were
-// then drawn anew by the rasteriser and are marked: the time plot leaves out
-// "0 V" where it would cover "Umin" or "Umax" (15 sets whose signal stays on
-// one side of 0 V), and every machine now computes sines and arc tangents
-// with the program's own correctly rounded functions instead of the C
-// library's, which moves a pixel in one set with phases of about 1E+999.
+// Hashes (FNV-1a over the bytes R, G, B, 255 of each pixel) of the pictures
+// the rasteriser draws: every picture of the start values, the hostile sets
+// and the first random sets in both schemes, and the frequency-response view
+// with coordinates far outside the window. They were first recorded from the
+// Qt canvas with QPainter before it gave way to the rasteriser, which drew
+// every one of them with the same pixels. A picture changed on purpose since
+// then carries a note: "0 V" left out where it would cover "Umin" or "Umax"
+// (15 sets whose signal stays on one side of 0 V), or the program's own
+// correctly rounded sine and arc tangent in place of the C library's (a pixel
+// moved in one set with phases of about 1E+999). Written by
+// referenzbilder_schreiben (cmake --build build --target referenzbilder),
+// which says which pictures differ.
 #pragma once
 
 #include <cstdint>
