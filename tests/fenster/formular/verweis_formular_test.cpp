@@ -238,24 +238,23 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   Sitzung s(GetParam());
   s.starten();
   ASSERT_EQ(s.ui.gemeldet.size(), 1u);
-  EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
-  // Neither E_f1 nor E_w1 was entered: both keep their start values.
-  EXPECT_EQ(s.ui.gemeldet.back().find("E_f1"), std::string::npos);
-  EXPECT_EQ(s.ui.gemeldet.back().find("E_w1"), std::string::npos);
+  // At the start values the link is empty: the bare address.
+  EXPECT_EQ(s.ui.gemeldet.back(), "");
+  EXPECT_EQ(s.form.verweis(), "");
 
   // Leaving a field with its text unchanged redraws but changes no link.
   s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
   s.klicken(Knopf::B_ua);
   ASSERT_EQ(s.ui.gemeldet.size(), 2u);
-  EXPECT_NE(s.ui.gemeldet.back().find("ausgang=1"), std::string::npos);
+  EXPECT_EQ(s.ui.gemeldet.back(), "#ausgang=1");
   s.klicken(Knopf::B_ua);
   EXPECT_EQ(s.ui.gemeldet.size(), 2u);
   // A redraw takes the output view off the picture.
   s.eingeben(Feld::EA1, "60");
   ASSERT_EQ(s.ui.gemeldet.size(), 3u);
   EXPECT_EQ(s.ui.gemeldet.back().find("ausgang"), std::string::npos);
-  // The link carries the text as it was typed.
-  EXPECT_NE(s.ui.gemeldet.back().find("&EA1=60&"), std::string::npos) << s.ui.gemeldet.back();
+  // Only the value that differs from its start value.
+  EXPECT_EQ(s.ui.gemeldet.back(), "#EA1=60");
   s.klicken(Knopf::Binvertier);
   ASSERT_EQ(s.ui.gemeldet.size(), 4u);
   EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
