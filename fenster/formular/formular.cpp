@@ -137,19 +137,25 @@ void Formular::verweis_oeffnen(std::string fragment) {
 }
 
 // The start values as the activation leaves them before a link: the sixteen
-// parameters, the output item, the dark scheme, and the picture drawn anew.
+// parameters, the output item, the dark scheme, and the picture drawn anew
+// with the canvas's pen, brush and font as a new canvas has them (the first
+// picture's schematic writes with that font).
 void Formular::startwerte_zeigen() {
+  leinwand_.Pen = Stift{};
+  leinwand_.Brush = Pinsel{};
+  leinwand_.Font = Schrift{};
+  // startwerte_setzen leaves f1, w1 and the components to the state's own
+  // start values, which a new state has.
   Schaltungszustand start;
   startwerte_setzen(start);
+  startwerte_setzen(zustand_);
   for (Feld feld : alle_felder)
     feldbeschreibung(feld).parameter(zustand_) = feldbeschreibung(feld).parameter(start);
   getippt_.fill(std::nullopt);
   gewaehlt_ = startitem;
   ui_.item_waehlen(gewaehlt_);
-  if (zustand_.invertiert) {
-    zustand_.invertiert = false;
-    farbschema_setzen();
-  }
+  zustand_.invertiert = false;
+  farbschema_setzen();
   alles_zeichnen();
 }
 

@@ -115,7 +115,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     assert.deepEqual(Object.keys(texte).sort(), ['Software', 'oberwelle']);
     await adresseAbwarten(seite);
     assert.equal(texte.oberwelle, await seite.evaluate(() => location.hash), 'das PNG trägt nicht den Link');
-    assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
+    assert.equal(texte.oberwelle, '#EA1=60&UA=5&fg=1');
     assert.deepEqual(fehler, []);
     await seite.close();
 
@@ -272,7 +272,7 @@ describe('Verweis', () => {
     const vorher = await zeileAusfuehren(seite, 'bild vorher');
     const link = await seite.evaluate(() => location.href);
     const bytes = await leinwandLesen(seite);
-    assert.match(vorher.verweis, /&EA1=60&EP1=-45%2C5&.*&UA=5&hell=1&ausgang=1&fg=1$/);
+    assert.equal(vorher.verweis, '#EA1=60&EP1=-45.5&E_c=22e-7&UA=5&hell=1&ausgang=1&fg=1');
     assert.equal(await seite.evaluate(() => history.length), verlauf, 'der Link legt Verlaufseinträge an');
     await seite.close();
 

@@ -43,7 +43,8 @@ TEST(Verweis, SchreibenUndLesenGebenDieTexteZurueck) {
   texte[1] = "ä ö&=#%+ ;'\"$`\\";
   texte[2] = "";
   Verweis geschrieben;
-  for (std::size_t i = 0; i < texte.size(); ++i) geschrieben.felder.emplace_back(alle_felder[i], texte[i]);
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    geschrieben.felder.emplace_back(alle_felder[i], texte[i]);
   geschrieben.ua_wahl = 4;
   geschrieben.ansicht = {true, std::nullopt, false};
   const std::string fragment = verweis_schreiben(geschrieben);
@@ -207,11 +208,13 @@ TEST(Verweis, FelderNurWoDerWertAbweicht) {
   };
   for (const auto& f : faelle) {
     Schaltungszustand z = start;
-    for (const auto& [feld, text] : f.getippt) ASSERT_TRUE(feld_uebernehmen(feld, text, z).angenommen);
+    for (const auto& [feld, text] : f.getippt)
+      ASSERT_TRUE(feld_uebernehmen(feld, text, z).angenommen);
     const Paare paare = verweisfelder(z);
     EXPECT_EQ(paare, f.erwartet) << f.getippt.front().second;
     Schaltungszustand verlinkt = start;
-    for (const auto& [feld, text] : paare) ASSERT_TRUE(feld_uebernehmen(feld, text, verlinkt).angenommen);
+    for (const auto& [feld, text] : paare)
+      ASSERT_TRUE(feld_uebernehmen(feld, text, verlinkt).angenommen);
     EXPECT_EQ(parameterbits(verlinkt), parameterbits(z)) << f.getippt.front().second;
   }
 }
