@@ -12,6 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { bedienszenario } from './szenario.mjs';
+import { verweisInDerOffenenSeite } from './verweisszenario.mjs';
 import {
   BREITE,
   HOEHE,
@@ -238,6 +239,12 @@ for (const name of MOTOREN) {
     test('Szenario wie auf dem Desktop, der erste Klick auf den Knopf nach dem Tippen zählt', async () => {
       const seite = await motor.oeffnen(BREITE, HOEHE, 1);
       await bedienszenario(seite);
+      await seite.close?.();
+    });
+
+    test('Link in der offenen Seite getippt, Zurück und Vor: wie beim Öffnen mit ihm', async () => {
+      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      await verweisInDerOffenenSeite(seite);
       await seite.close?.();
     });
 

@@ -6,52 +6,17 @@
 // OBERWELLE_REFERENZ.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { boxLesen, referenzLaufen, seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
+import { adresseAendern, verweisGleich, verweisInDerOffenenSeite, verweisSoll } from './verweisszenario.mjs';
+import { seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
 
 const umgebung = testumgebung(before, after);
 const oeffnen = (url = umgebung.adresse) => seiteOeffnen(umgebung.chromium.browser, url);
 
-// Changes the address (a fragment set as a user types it, or Back, or
-// Forward) and waits for the page's answer: its own listener comes first,
-// then the address it writes a turn later. The box the change brought is
-// read and answered.
-async function adresseAendern(seite, art, fragment = '') {
-  await seite.evaluate(
-    (a, f) =>
-      new Promise((weiter) => {
-        window.addEventListener('hashchange', () => setTimeout(weiter, 0), { once: true });
-        if (a === 'hash') location.hash = f;
-        else if (a === 'zurueck') history.back();
-        else history.forward();
-      }),
-    art,
-    fragment,
-  );
-  const boxen = [];
-  for (let box = await boxLesen(seite); box !== null; box = await boxLesen(seite)) {
-    boxen.push(`${box.titel}: ${box.text}`);
-    await seite.keyboard.press('Enter');
-  }
-  return { ...(await zeileAusfuehren(seite, 'bild')), boxen };
-}
-
 const hashSetzen = (seite, fragment) => adresseAendern(seite, 'hash', fragment);
 const zurueck = (seite) => adresseAendern(seite, 'zurueck');
 const vor = (seite) => adresseAendern(seite, 'vor');
-
-// What the desktop shows when started with the link.
-async function soll(fragment) {
-  const [bild] = await referenzLaufen([`verweis ${fragment}`, 'bild']);
-  return bild;
-}
-
-function gleich(ist, erwartet, wozu) {
-  assert.equal(ist.hash, erwartet.hash, `${wozu}: ein anderes Bild`);
-  assert.deepEqual(ist.felder, erwartet.felder, `${wozu}: andere Felder`);
-  assert.equal(ist.item, erwartet.item, wozu);
-  assert.equal(ist.verweis, erwartet.verweis, `${wozu}: eine andere Adresse`);
-  assert.deepEqual(ist.boxen, erwartet.boxen, `${wozu}: eine andere Meldung`);
-}
+const soll = verweisSoll;
+const gleich = verweisGleich;
 
 describe('Link in der offenen Seite', () => {
   test('Startwerte: die bloße Adresse, auch nach einem Link mit den Startwerten', async () => {
@@ -97,11 +62,16 @@ describe('Link in der offenen Seite', () => {
     gleich(await vor(seite), await soll('#E_l=.2&fg=1'), 'vor zum Ende');
 
     // The bare address: the start values.
-    const [start] = await referenzLaufen(['bild']);
-    const leer = await hashSetzen(seite, '');
-    gleich(leer, start, 'ohne Link');
+    gleich(await hashSetzen(seite, ''), await soll(''), 'ohne Link');
     assert.equal(await seite.evaluate(() => location.href), umgebung.adresse);
     assert.equal(await seite.evaluate(() => window.oberwelle.boxenGezeigt), 1);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
+  test('Dasselbe wie in Firefox und WebKit: Link getippt, mit abgelehnten Paaren, Zurück, Vor, ohne Link', async () => {
+    const { seite, fehler } = await oeffnen();
+    await verweisInDerOffenenSeite(seite);
     assert.deepEqual(fehler, []);
     await seite.close();
   });
