@@ -89,18 +89,18 @@ bool liest_genau(const std::string& text, long double wert) {
   }
 }
 
-std::optional<std::string> kuerzeste_zahl(long double wert) {
+std::optional<std::string> kuerzeste_zahl(long double wert, int hoechstens) {
   if (!std::isfinite(wert)) return std::nullopt;
   const std::string vorzeichen = std::signbit(wert) ? "-" : "";
   if (wert == 0) return vorzeichen + "0";
   const Erw80 betrag = betrag80(erw80_aus_ld(wert));
-  for (int n = 1; n <= hoechste_ziffern; ++n) {
+  for (int n = 1; n <= std::min(hoechstens, hoechste_ziffern); ++n) {
     const Dezimalziffern d = dezimalziffern80(betrag, n);
     const long long skala = d.exponent - (n - 1);
     for (const std::string& t : schreibweisen(d.ziffern, skala))
       if (liest_genau(vorzeichen + t, wert)) return vorzeichen + t;
   }
-  for (int n = erste_gitterziffern; n <= hoechste_ziffern; ++n) {
+  for (int n = erste_gitterziffern; n <= std::min(hoechstens, hoechste_ziffern); ++n) {
     const Dezimalziffern d = dezimalziffern80(betrag, n);
     const Wort128 naechste = als_zahl(d.ziffern);
     const Wort128 abstand = gitterabstand(naechste);

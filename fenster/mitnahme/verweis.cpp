@@ -196,16 +196,38 @@ bool gibt_zurueck(Feld feld, const std::string& text, const Schaltungszustand& z
   return true;
 }
 
-// The shortest text of the field's value that gives it back, the typed one
-// where that is shorter in the link; nothing when none gives it back.
+// A typed text without what the reader passes over: the leading blanks, a
+// "+", and the zeros before the first other digit, and a "-" where the field
+// keeps the magnitude; "," as ".". (Whether it still gives the value is
+// checked where it is used.)
+std::string ohne_fuellzeichen(const std::string& text, bool betrag) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return text;
+  std::string vorzeichen;
+  if (text[i] == '-' || text[i] == '+') vorzeichen = text[i] == '-' && !betrag ? "-" : "", ++i;
+  std::size_t ziffer = i;
+  while (ziffer + 1 < text.size() && text[ziffer] == '0' && text[ziffer + 1] >= '0' &&
+         text[ziffer + 1] <= '9')
+    ++ziffer;
+  std::string rest = text.substr(ziffer);
+  std::replace(rest.begin(), rest.end(), ',', '.');
+  return vorzeichen + rest;
+}
+
+// The shortest text of the field's value that gives it back, of at most
+// `hoechstens` significant digits, the typed one where that is shorter in the
+// link; nothing when none gives it back.
 std::optional<std::string> kuerzester_text(
     Feld feld, const Schaltungszustand& z,
-    const std::array<std::optional<std::string>, 16>& getippt) {
-  std::optional<std::string> text = kuerzeste_zahl(wert_von(feld, z));
+    const std::array<std::optional<std::string>, 16>& getippt, int hoechstens = 21) {
+  std::optional<std::string> text = kuerzeste_zahl(wert_von(feld, z), hoechstens);
   if (text && !gibt_zurueck(feld, *text, z)) text.reset();
-  const std::optional<std::string>& eingabe = getippt[static_cast<std::size_t>(feld)];
-  if (eingabe && (!text || kodieren(*eingabe).size() < kodieren(*text).size()) &&
-      gibt_zurueck(feld, *eingabe, z))
+  const std::optional<std::string>& getippter = getippt[static_cast<std::size_t>(feld)];
+  if (!getippter) return text;
+  const std::string eingabe =
+      ohne_fuellzeichen(*getippter, feldbeschreibung(feld).regel == Vorzeichenregel::betrag);
+  if ((!text || kodieren(eingabe).size() < kodieren(*text).size()) &&
+      gibt_zurueck(feld, eingabe, z))
     text = eingabe;
   return text;
 }
@@ -217,8 +239,16 @@ std::optional<std::pair<Feld, std::string>> grundfrequenzpaar(
     const Schaltungszustand& z, const Schaltungszustand& start,
     const std::array<std::optional<std::string>, 16>& getippt) {
   if (gleiche_bits(z.f1, start.f1) && gleiche_bits(z.w1, start.w1)) return std::nullopt;
-  const std::optional<std::string> f1 = kuerzester_text(Feld::E_f1, z, getippt);
-  const std::optional<std::string> w1 = kuerzester_text(Feld::E_w1, z, getippt);
+  // Of the two values one is mostly a typed one of few digits and the other
+  // follows from it with all of them; a short text is looked for first, so
+  // that the long search runs only where no short one gives both back.
+  constexpr int wenige_ziffern = 12;
+  std::optional<std::string> f1 = kuerzester_text(Feld::E_f1, z, {}, wenige_ziffern);
+  std::optional<std::string> w1 = kuerzester_text(Feld::E_w1, z, {}, wenige_ziffern);
+  if (!f1 && !w1) {
+    f1 = kuerzester_text(Feld::E_f1, z, getippt);
+    w1 = kuerzester_text(Feld::E_w1, z, getippt);
+  }
   if (w1 && (!f1 || kodieren(*w1).size() < kodieren(*f1).size())) return {{Feld::E_w1, *w1}};
   if (f1) return {{Feld::E_f1, *f1}};
   return {{Feld::E_f1, kuerzeste_zahl(z.f1).value_or("")}};

@@ -272,6 +272,41 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   EXPECT_EQ(s.ui.gemeldet.size(), 4u);
 }
 
+// The states whose links did not give the values back: a phase beside a
+// zero amplitude, a minus sign with many digits in fields that keep the
+// magnitude, a text over 256 bytes, seven of them. Each comes back bit for
+// bit from a short link.
+TEST_P(Verweistest, GrenzfaelleKommenBitGenauZurueck) {
+  const std::string lang = std::string(280, ' ') + "0,000000000000000000123456789012345";
+  std::vector<std::pair<Feld, std::string>> sieben_lange;
+  for (Feld f : {Feld::EA0, Feld::EA1, Feld::EP1, Feld::EA3, Feld::E_r1, Feld::E_l, Feld::E_c})
+    sieben_lange.emplace_back(f, lang);
+  const std::vector<std::vector<std::pair<Feld, std::string>>> faelle{
+      {{Feld::EP2, "1e-7"}},
+      {{Feld::EA1, "-12.3456789"},
+       {Feld::E_r1, "-1234.56789"},
+       {Feld::E_l, "-0.123456789"},
+       {Feld::E_c, "-1.23456789e-6"},
+       {Feld::E_f1, "-50.0000001"}},
+      {{Feld::E_w1, "-314.1592653589793238"}},
+      {{Feld::EA2, lang}},
+      sieben_lange,
+  };
+  for (const auto& eingaben : faelle) {
+    SCOPED_TRACE(eingaben.front().second);
+    Sitzung getippt(GetParam());
+    getippt.starten();
+    for (const auto& [feld, text] : eingaben) getippt.eingeben(feld, text);
+    EXPECT_TRUE(getippt.ui.boxen.empty());
+    const std::string link = getippt.form.verweis();
+    EXPECT_LT(link.size(), 400u) << link;
+    Sitzung verlinkt(GetParam());
+    verlinkt.starten(&link);
+    EXPECT_TRUE(verlinkt.ui.boxen.empty()) << link;
+    EXPECT_EQ(parameterbits(verlinkt.z), parameterbits(getippt.z)) << link;
+  }
+}
+
 // A changed link in an open window is applied as opening the window with it:
 // whatever was typed, chosen and shown before, the window ends as a fresh
 // one started with that link, with the same box for what is refused.

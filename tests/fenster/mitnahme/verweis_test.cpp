@@ -11,6 +11,7 @@
 #include "analyse/erw80.h"
 #include "analyse/zahltext.h"
 #include "bildfolge.h"
+#include "eingabe/kuerzeste_zahl.h"
 #include "eingabe/uebernahme.h"
 
 namespace {
@@ -229,6 +230,18 @@ TEST(Verweis, GetippterTextNurWennKuerzerUndGenau) {
   z.R2 = 0x8p-3L;  // 1, but typed as a text that reads as another value
   getippt[static_cast<std::size_t>(Feld::E_r2)] = "2";
   EXPECT_EQ(verweisfelder(z, getippt), (Paare{{Feld::E_r2, "1"}}));
+
+  // A value that no text of up to 21 digits gives: the typed text, without
+  // its 300 leading blanks, its sign (the field keeps the magnitude) and its
+  // leading zeros, and with "," as ".", so that the link does not refuse it
+  // for its length.
+  const std::string getippt_lang = std::string(300, ' ') + "-0001,863573803205102253767075";
+  z = start;
+  ASSERT_TRUE(feld_uebernehmen(Feld::EA1, getippt_lang, z).angenommen);
+  ASSERT_EQ(kuerzeste_zahl(z.A[1]), std::nullopt);
+  getippt = {};
+  getippt[static_cast<std::size_t>(Feld::EA1)] = getippt_lang;
+  EXPECT_EQ(verweisfelder(z, getippt), (Paare{{Feld::EA1, "1.863573803205102253767075"}}));
 }
 
 TEST(Verweis, MeldungNenntJedesAbgelehntePaar) {
