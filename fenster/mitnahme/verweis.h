@@ -71,12 +71,15 @@ std::string verweis_schreiben(const Verweis& verweis);
 // differs in any bit from its start value, in the order of alle_felder, with
 // the shortest text that the take-over turns back into exactly the stored
 // value (kuerzeste_zahl of it, or the text last typed into the field, in
-// `getippt` by the order of alle_felder, where that is shorter in the link
-// and gives the same bits). f1 and w1 set each other, and a setup holds the
-// pair that one of them gave: of E_f1 and E_w1 the one that gives both back
-// is written (the shorter where both do, E_f1 of equal lengths), neither
-// while both hold their start values. Applied to the start values field by
-// field, the pairs give every parameter of `z` back bit for bit.
+// `getippt` by the order of alle_felder, without the blanks, zeros and sign
+// the reader passes over, where that is shorter in the link and gives the
+// same bits: the one text for the few values that no text of up to 21
+// digits gives, which only a typed text of more digits reaches). f1 and w1
+// set each other, and a setup holds the pair that one of them gave: of E_f1
+// and E_w1 the one that gives both back is written (the shorter where both
+// do, E_f1 of equal lengths), neither while both hold their start values.
+// Applied to the start values field by field, the pairs give every parameter
+// of `z` back bit for bit.
 std::vector<std::pair<Feld, std::string>> verweisfelder(
     const Schaltungszustand& z, const std::array<std::optional<std::string>, 16>& getippt = {});
 
