@@ -127,6 +127,12 @@ EMSCRIPTEN_KEEPALIVE void ow_verweis_vormerken(const char* fragment) {
   if (Formular* f = formular(); f != nullptr && fragment != nullptr) f->verweis_vormerken(fragment);
 }
 
+// The page's fragment changed in the open tab (typed, pasted, Back or
+// Forward): applied as opening the page with it would be.
+EMSCRIPTEN_KEEPALIVE void ow_verweis_oeffnen(const char* fragment) {
+  if (Formular* f = formular(); f != nullptr && fragment != nullptr) f->verweis_oeffnen(fragment);
+}
+
 // The page has the focus for the first time: the form's start-up.
 EMSCRIPTEN_KEEPALIVE void ow_aktivieren() {
   if (Formular* f = formular()) f->aktivieren();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "analyse/uefkt.h"
@@ -73,7 +73,8 @@ void Formular::aktivieren() {
       abgelehnt_melden(*abgelehnt);
     };
     FormActivate();
-    verweis_anwenden(*abgelehnt);
+    if (vorgemerkter_verweis_)
+      verweis_anwenden(*std::exchange(vorgemerkter_verweis_, std::nullopt), *abgelehnt);
     ins_feld(Feld::EA0);
     abgelehnt_melden(*abgelehnt);
   });
@@ -103,39 +104,71 @@ void Formular::verweis_vormerken(std::string fragment) {
   if (!aktiviert_) vorgemerkter_verweis_ = std::move(fragment);
 }
 
-std::string Formular::verweis() const {
-  std::array<std::string, alle_felder.size()> feldtexte;
-  for (std::size_t i = 0; i < alle_felder.size(); ++i) feldtexte[i] = verweistext(i);
-  Verweisansicht ansicht;
-  if (zustand_.invertiert) ansicht.hell = true;
-  if (ausgang_gezeigt_) ansicht.ausgang = true;
-  if (frequenzgang_gezeigt_) ansicht.frequenzgang = true;
-  std::vector<Feld> ausgelassen;
-  for (Feld f : {Feld::E_f1, Feld::E_w1})
-    if (f != frequenzfeld_) ausgelassen.push_back(f);
-  return verweis_schreiben(feldtexte, gewaehlt_ + 1, ansicht, ausgelassen);
+namespace {
+
+std::string_view ohne_raute(std::string_view fragment) {
+  if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+  return fragment;
 }
 
-// A field shows its number to six digits. While it shows the number its text
-// last taken over gave, the link carries that text as typed, so that the link
-// gives back the value to the last bit; otherwise (a refused text, or the
-// value set since through the other frequency field) the text shown.
-std::string Formular::verweistext(std::size_t platz) const {
-  const Feld feld = alle_felder[platz];
-  std::string gezeigt = ui_.feldinhalt(feld);
-  if (!getippt_[platz] || *getippt_[platz] == gezeigt) return gezeigt;
-  Schaltungszustand aus_getippt = zustand_;
-  Schaltungszustand aus_gezeigt = zustand_;
-  Schaltungszustand jetzt = zustand_;
-  const Uebernahmeergebnis a = feld_uebernehmen(feld, *getippt_[platz], aus_getippt);
-  const Uebernahmeergebnis b = feld_uebernehmen(feld, gezeigt, aus_gezeigt);
-  const auto parameter = feldbeschreibung(feld).parameter;
-  const long double wert = parameter(aus_getippt);
-  const bool gleich =
-      wert == parameter(jetzt) && std::signbit(wert) == std::signbit(parameter(jetzt));
-  if (a.angenommen && b.angenommen && a.neuer_feldtext == b.neuer_feldtext && gleich)
-    return *getippt_[platz];
-  return gezeigt;
+}  // namespace
+
+void Formular::verweis_oeffnen(std::string fragment) {
+  if (!aktiviert_) {
+    verweis_vormerken(std::move(fragment));
+    return;
+  }
+  if (ohne_raute(fragment) == ohne_raute(gemeldeter_verweis_.value_or(""))) return;
+  auto abgelehnt = std::make_shared<std::vector<AbgelehntesPaar>>();
+  const bool gestartet = ereignis([this, fragment, abgelehnt] {
+    nach_fehler_ = [this, abgelehnt] {
+      ins_feld(Feld::EA0);
+      abgelehnt_melden(*abgelehnt);
+    };
+    // Told again at the end of the step even when it is the one told last,
+    // so that the front-end's address shows the link as written, not as typed.
+    gemeldeter_verweis_.reset();
+    startwerte_zeigen();
+    verweis_anwenden(fragment, *abgelehnt);
+    ins_feld(Feld::EA0);
+    abgelehnt_melden(*abgelehnt);
+  });
+  if (!gestartet) wartender_verweis_ = std::move(fragment);
+}
+
+// The start values as the activation leaves them before a link: the sixteen
+// parameters, the output item, the dark scheme, and the picture drawn anew
+// with the canvas's pen, brush and font as a new canvas has them (the first
+// picture's schematic writes with that font).
+void Formular::startwerte_zeigen() {
+  leinwand_.Pen = Stift{};
+  leinwand_.Brush = Pinsel{};
+  leinwand_.Font = Schrift{};
+  // startwerte_setzen leaves f1, w1 and the components to the state's own
+  // start values, which a new state has.
+  Schaltungszustand start;
+  startwerte_setzen(start);
+  startwerte_setzen(zustand_);
+  for (Feld feld : alle_felder)
+    feldbeschreibung(feld).parameter(zustand_) = feldbeschreibung(feld).parameter(start);
+  getippt_.fill(std::nullopt);
+  gewaehlt_ = startitem;
+  ui_.item_waehlen(gewaehlt_);
+  zustand_.invertiert = false;
+  farbschema_setzen();
+  alles_zeichnen();
+}
+
+// Only the pairs that differ from the start values, each parameter as the
+// shortest text that gives it back to the last bit (verweisfelder).
+std::string Formular::verweis() const {
+  Verweis v;
+  v.felder = verweisfelder(zustand_, getippt_);
+  if (gewaehlt_ != startitem) v.ua_wahl = gewaehlt_ + 1;
+  if (zustand_.invertiert) v.ansicht.hell = true;
+  if (ausgang_gezeigt_) v.ansicht.ausgang = true;
+  if (frequenzgang_gezeigt_) v.ansicht.frequenzgang = true;
+  return verweis_schreiben(v);
 }
 
 void Formular::verweis_melden() {
@@ -166,12 +199,10 @@ std::optional<std::string> Formular::werte() {
   return csv;
 }
 
-// Applies the link set aside for the activation, in the order of its pairs,
-// and collects what is refused.
-void Formular::verweis_anwenden(std::vector<AbgelehntesPaar>& abgelehnt) {
-  if (!vorgemerkter_verweis_) return;
-  const Verweis v = verweis_lesen(*vorgemerkter_verweis_);
-  vorgemerkter_verweis_.reset();
+// Applies a link in the order of its pairs and collects what is refused.
+void Formular::verweis_anwenden(const std::string& fragment,
+                                std::vector<AbgelehntesPaar>& abgelehnt) {
+  const Verweis v = verweis_lesen(fragment);
   abgelehnt = v.abgelehnt;
   if (v.ganz_abgelehnt) return;
   for (const auto& [feld, text] : v.felder) verweisfeld_anwenden(feld, text, abgelehnt);
@@ -203,7 +234,6 @@ void Formular::verweisfeld_anwenden(Feld feld, const std::string& text,
 }
 
 void Formular::angenommen(Feld feld, const std::string& eingabe) {
-  if (feld == Feld::E_f1 || feld == Feld::E_w1) frequenzfeld_ = feld;
   const auto platz = std::find(alle_felder.begin(), alle_felder.end(), feld);
   getippt_[static_cast<std::size_t>(platz - alle_felder.begin())] = eingabe;
 }
@@ -344,6 +374,8 @@ bool Formular::mausdruck(const Bedienelement& ziel) {
 
 void Formular::box_beantwortet() {
   ablauf_.beantwortet();
+  if (wartender_verweis_ && !ablauf_.box_offen())
+    verweis_oeffnen(*std::exchange(wartender_verweis_, std::nullopt));
 }
 
 // ---------------------------------------------------------------------------

@@ -51,13 +51,14 @@ class Formular {
   // the pairs refused before the fault are named after the fault box.
   void verweis_vormerken(std::string fragment);
 
-  // The setup shown as a fragment (verweis_schreiben): the fields' texts as
-  // they stand, the selected item, the colour scheme, and the output view and
-  // frequency response as far as they are on the picture, that is drawn since
-  // the last redraw cycle. Of E_f1 and E_w1, which set each other, only the
-  // one taken over last is written, neither while both hold their start values. A text is written
-  // as it stands, so a value typed with more digits than its canonical text shows comes back
-  // rounded to them.
+  // The setup shown as a fragment (verweis_schreiben), "" at the start values:
+  // the fields whose parameters differ from their start values, each as the
+  // shortest text that gives the stored value back to the last bit
+  // (verweisfelder; of E_f1 and E_w1 the one that gives both), the selected
+  // item unless it is the start item, the light scheme, and the output view
+  // and frequency response as far as they are on the picture, that is drawn
+  // since the last redraw cycle. A text refused in a field is not in it: the
+  // value stored is.
   std::string verweis() const;
 
   // --- Events. While a box is open or a handler runs, each is ignored. ---
@@ -106,6 +107,15 @@ class Formular {
   void einfuegung_abgelehnt(Feld feld, std::size_t laenge);
   // The user closed the open box.
   void box_beantwortet();
+  // The link of an open window changed (a page's fragment typed, pasted, or
+  // reached by Back or Forward). Applied as opening the window with it is:
+  // the start values, the dark scheme and the start item, drawn anew, then the
+  // link as the activation applies it, with the same box for what is refused;
+  // the link is then told again. Before the activation the link is set aside
+  // for it (verweis_vormerken); a fragment that is the link told last (with or
+  // without "#") changes nothing; while a box is open the link waits until
+  // the boxes are answered.
+  void verweis_oeffnen(std::string fragment);
 
   // The redraw cycle: clears the surface, draws the input view, computes the
   // transfer function of the selected output and sets the output button's
@@ -141,11 +151,11 @@ class Formular {
   void RG_Ua();
   void uefkt_anz();
   void B_uaClick();
-  void verweis_anwenden(std::vector<AbgelehntesPaar>& abgelehnt);
+  void startwerte_zeigen();
+  void verweis_anwenden(const std::string& fragment, std::vector<AbgelehntesPaar>& abgelehnt);
   void verweisfeld_anwenden(Feld feld, const std::string& text,
                             std::vector<AbgelehntesPaar>& abgelehnt);
   void angenommen(Feld feld, const std::string& eingabe);
-  std::string verweistext(std::size_t platz) const;
   void abgelehnt_melden(const std::vector<AbgelehntesPaar>& abgelehnt);
   // Tells the front-end the link when it differs from the one told last.
   void verweis_melden();
@@ -176,16 +186,17 @@ class Formular {
   // The selected item of the output choice.
   int gewaehlt_ = startitem;
   bool aktiviert_ = false;
-  // The link the activation applies, and the one last told to the front-end.
+  // The link the activation applies, the one last told to the front-end, and
+  // one that came while a box was open.
   std::optional<std::string> vorgemerkter_verweis_;
   std::optional<std::string> gemeldeter_verweis_;
+  std::optional<std::string> wartender_verweis_;
   // What was drawn over the picture since the last redraw cycle.
   bool ausgang_gezeigt_ = false;
   bool frequenzgang_gezeigt_ = false;
-  // Of E_f1 and E_w1 the one taken over last; the other follows from it.
-  std::optional<Feld> frequenzfeld_;
   // Per field the text last taken over, as the user typed it, in the order
-  // of alle_felder.
+  // of alle_felder: the link writes it where it is shorter than the value's
+  // own shortest text and gives the same bits.
   std::array<std::optional<std::string>, alle_felder.size()> getippt_;
   int zeichenlaeufe_begonnen_ = 0;
   int zeichenlaeufe_vollendet_ = 0;

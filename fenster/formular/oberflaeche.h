@@ -70,7 +70,8 @@ class Oberflaeche : public Anzeigefelder {
   // Closes the window, which ends the program.
   virtual void schliessen() = 0;
 
-  // The setup shown has a new link (Formular::verweis), told at the end of
-  // the step that changed it; a page puts it into its address.
+  // The setup shown has a new link (Formular::verweis; empty at the start
+  // values, for the bare address), told at the end of the step that changed
+  // it; a page puts it into its address.
   virtual void verweis_geaendert(const std::string& /*fragment*/) {}
 };

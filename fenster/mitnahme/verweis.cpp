@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "analyse/erw80.h"
+#include "eingabe/kuerzeste_zahl.h"
 #include "eingabe/uebernahme.h"
 #include "eingabe/utf8.h"
 
@@ -141,6 +143,84 @@ std::string gekuerzt(const std::string& text, std::size_t hoechstzeichen) {
   return text;
 }
 
+// The parameter a field stores into, read only.
+long double wert_von(Feld feld, const Schaltungszustand& z) {
+  return feldbeschreibung(feld).parameter(const_cast<Schaltungszustand&>(z));
+}
+
+bool gleiche_bits(long double a, long double b) {
+  return erw80_aus_ld(a) == erw80_aus_ld(b);
+}
+
+// Whether taking the text over in the field stores exactly what `z` holds:
+// the field's parameter, and for E_f1 and E_w1 both f1 and w1.
+bool gibt_zurueck(Feld feld, const std::string& text, const Schaltungszustand& z) {
+  Schaltungszustand probe;
+  for (Feld f : alle_felder) feldbeschreibung(f).parameter(probe) = wert_von(f, z);
+  if (!feld_uebernehmen(feld, text, probe).angenommen) return false;
+  for (Feld f : alle_felder)
+    if (!gleiche_bits(wert_von(f, probe), wert_von(f, z))) return false;
+  return true;
+}
+
+// A typed text without what the reader passes over: the leading blanks, a
+// "+", and the zeros before the first other digit, and a "-" where the field
+// keeps the magnitude; "," as ".". (Whether it still gives the value is
+// checked where it is used.)
+std::string ohne_fuellzeichen(const std::string& text, bool betrag) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return text;
+  std::string vorzeichen;
+  if (text[i] == '-' || text[i] == '+') vorzeichen = text[i] == '-' && !betrag ? "-" : "", ++i;
+  std::size_t ziffer = i;
+  while (ziffer + 1 < text.size() && text[ziffer] == '0' && text[ziffer + 1] >= '0' &&
+         text[ziffer + 1] <= '9')
+    ++ziffer;
+  std::string rest = text.substr(ziffer);
+  std::replace(rest.begin(), rest.end(), ',', '.');
+  return vorzeichen + rest;
+}
+
+// The shortest text of the field's value that gives it back, of at most
+// `hoechstens` significant digits, the typed one where that is shorter in the
+// link; nothing when none gives it back.
+std::optional<std::string> kuerzester_text(
+    Feld feld, const Schaltungszustand& z,
+    const std::array<std::optional<std::string>, alle_felder.size()>& getippt, int hoechstens = 21) {
+  std::optional<std::string> text = kuerzeste_zahl(wert_von(feld, z), hoechstens);
+  if (text && !gibt_zurueck(feld, *text, z)) text.reset();
+  const std::optional<std::string>& getippter = getippt[static_cast<std::size_t>(feld)];
+  if (!getippter) return text;
+  const std::string eingabe =
+      ohne_fuellzeichen(*getippter, feldbeschreibung(feld).regel == Vorzeichenregel::betrag);
+  if ((!text || kodieren(eingabe).size() < kodieren(*text).size()) &&
+      gibt_zurueck(feld, eingabe, z))
+    text = eingabe;
+  return text;
+}
+
+// The one pair of E_f1 and E_w1 that gives f1 and w1 back, when either
+// differs from its start value. Were there none (a pair of values no
+// take-over gives), E_f1 with its value stands for both.
+std::optional<std::pair<Feld, std::string>> grundfrequenzpaar(
+    const Schaltungszustand& z, const Schaltungszustand& start,
+    const std::array<std::optional<std::string>, alle_felder.size()>& getippt) {
+  if (gleiche_bits(z.f1, start.f1) && gleiche_bits(z.w1, start.w1)) return std::nullopt;
+  // Of the two values one is mostly a typed one of few digits and the other
+  // follows from it with all of them; a short text is looked for first, so
+  // that the long search runs only where no short one gives both back.
+  constexpr int wenige_ziffern = 12;
+  std::optional<std::string> f1 = kuerzester_text(Feld::E_f1, z, {}, wenige_ziffern);
+  std::optional<std::string> w1 = kuerzester_text(Feld::E_w1, z, {}, wenige_ziffern);
+  if (!f1 && !w1) {
+    f1 = kuerzester_text(Feld::E_f1, z, getippt);
+    w1 = kuerzester_text(Feld::E_w1, z, getippt);
+  }
+  if (w1 && (!f1 || kodieren(*w1).size() < kodieren(*f1).size())) return {{Feld::E_w1, *w1}};
+  if (f1) return {{Feld::E_f1, *f1}};
+  return {{Feld::E_f1, kuerzeste_zahl(z.f1).value_or("")}};
+}
+
 }  // namespace
 
 Verweis verweis_lesen(std::string_view fragment) {
@@ -162,19 +242,37 @@ Verweis verweis_lesen(std::string_view fragment) {
   return v;
 }
 
-std::string verweis_schreiben(const std::array<std::string, alle_felder.size()>& feldtexte,
-                              int ua_wahl, const Verweisansicht& ansicht,
-                              const std::vector<Feld>& ausgelassen) {
-  std::string fragment = "#";
-  for (std::size_t i = 0; i < alle_felder.size(); ++i)
-    if (std::find(ausgelassen.begin(), ausgelassen.end(), alle_felder[i]) == ausgelassen.end())
-      fragment += std::string(feld_name(alle_felder[i])) + "=" + kodieren(feldtexte[i]) + "&";
-  fragment.append("UA=").append(std::to_string(ua_wahl));
+std::string verweis_schreiben(const Verweis& verweis) {
+  std::vector<std::string> paare;
+  for (const auto& [feld, text] : verweis.felder)
+    paare.push_back(std::string(feld_name(feld)) + "=" + kodieren(text));
+  if (verweis.ua_wahl) paare.push_back("UA=" + std::to_string(*verweis.ua_wahl));
   const std::pair<const char*, const std::optional<bool>&> flaggen[] = {
-      {"hell", ansicht.hell}, {"ausgang", ansicht.ausgang}, {"fg", ansicht.frequenzgang}};
+      {"hell", verweis.ansicht.hell},
+      {"ausgang", verweis.ansicht.ausgang},
+      {"fg", verweis.ansicht.frequenzgang}};
   for (const auto& [name, wert] : flaggen)
-    if (wert) fragment += std::string("&") + name + "=" + (*wert ? "1" : "0");
+    if (wert) paare.push_back(std::string(name) + "=" + (*wert ? "1" : "0"));
+  std::string fragment;
+  for (const std::string& paar : paare) fragment.append(fragment.empty() ? "#" : "&").append(paar);
   return fragment;
+}
+
+std::vector<std::pair<Feld, std::string>> verweisfelder(
+    const Schaltungszustand& z, const std::array<std::optional<std::string>, alle_felder.size()>& getippt) {
+  Schaltungszustand start;
+  startwerte_setzen(start);
+  std::vector<std::pair<Feld, std::string>> felder;
+  for (Feld feld : alle_felder) {
+    if (feld == Feld::E_w1) continue;
+    if (feld == Feld::E_f1) {
+      if (auto paar = grundfrequenzpaar(z, start, getippt)) felder.push_back(std::move(*paar));
+      continue;
+    }
+    if (!gleiche_bits(wert_von(feld, z), wert_von(feld, start)))
+      felder.emplace_back(feld, kuerzester_text(feld, z, getippt).value_or(""));
+  }
+  return felder;
 }
 
 std::string_view verweis_aus_adresse(std::string_view adresse) {
@@ -188,15 +286,6 @@ std::string verweis_adresse(std::string_view basis, const std::string& fragment)
 
 AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text) {
   return {zeigbar(std::string(feld_name(feld)) + "=" + text), "unzulässiger Wert"};
-}
-
-std::vector<AbgelehntesPaar> verweis_felder_uebernehmen(const Verweis& verweis,
-                                                        Schaltungszustand& z) {
-  std::vector<AbgelehntesPaar> abgelehnt;
-  for (const auto& [feld, text] : verweis.felder)
-    if (!feld_uebernehmen(feld, text, z).angenommen)
-      abgelehnt.push_back(verweisfeld_abgelehnt(feld, text));
-  return abgelehnt;
 }
 
 std::string verweis_meldung(const std::vector<AbgelehntesPaar>& abgelehnt) {

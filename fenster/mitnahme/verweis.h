@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 //   fg           "1": the frequency response is shown
 // (with ausgang=1 and fg=1 the frequency response is drawn first and the
 // output view over it, the one order in which the window shows both)
-// for example "#EA0=40&EA1=80&EP1=0&E_c=1e-6&UA=3&hell=1&fg=1". Pairs left out
+// for example "#EA1=60&EP1=-45.5&E_c=2e-6&UA=5&hell=1&fg=1". Pairs left out
 // keep their start values. Names and values are percent-encoded; "+" is a plus
 // sign, not a blank. Reading never runs anything: it only sorts the pairs into
 // what may be taken over and what is refused.
@@ -59,15 +60,28 @@ struct Verweis {
 // between "&&" or after a final "&") are skipped.
 Verweis verweis_lesen(std::string_view fragment);
 
-// The fragment, with "#", for the sixteen field texts (in the order of
-// alle_felder), the output item and the view state: every field not in
-// `ausgelassen` and UA are written, a view flag only when it is set. (E_f1 and
-// E_w1 set each other when taken over, so a link that is to give the values
-// exactly names at most the one entered last.) Everything but A-Z a-z 0-9 - . _ ~
-// is percent-encoded, so the fragment is safe in a URL and a shell argument.
-std::string verweis_schreiben(const std::array<std::string, alle_felder.size()>& feldtexte,
-                              int ua_wahl, const Verweisansicht& ansicht,
-                              const std::vector<Feld>& ausgelassen = {});
+// The fragment, with "#", of the pairs of `verweis`: its fields in their
+// order, then UA and the view flags that are set; the empty text when it
+// holds no pair. Everything but A-Z a-z 0-9 - . _ ~ is percent-encoded, so
+// the fragment is safe in a URL and a shell argument. What `abgelehnt` and
+// `ganz_abgelehnt` say is not written.
+std::string verweis_schreiben(const Verweis& verweis);
+
+// The field pairs of the link of a setup: one for each parameter of `z` that
+// differs in any bit from its start value, in the order of alle_felder, with
+// the shortest text that the take-over turns back into exactly the stored
+// value (kuerzeste_zahl of it, or the text last typed into the field, in
+// `getippt` by the order of alle_felder, without the blanks, zeros and sign
+// the reader passes over, where that is shorter in the link and gives the
+// same bits: the one text for the few values that no text of up to 21
+// digits gives, which only a typed text of more digits reaches). f1 and w1
+// set each other, and a setup holds the pair that one of them gave: of E_f1
+// and E_w1 the one that gives both back is written (the shorter where both
+// do, E_f1 of equal lengths), neither while both hold their start values.
+// Applied to the start values field by field, the pairs give every parameter
+// of `z` back bit for bit.
+std::vector<std::pair<Feld, std::string>> verweisfelder(
+    const Schaltungszustand& z, const std::array<std::optional<std::string>, alle_felder.size()>& getippt = {});
 
 // The entry that names a field pair whose text the take-over refused.
 AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text);
@@ -80,12 +94,6 @@ std::string_view verweis_aus_adresse(std::string_view adresse);
 // The link to share: the base address (without a fragment of its own) with
 // the fragment after it; the bare fragment when the base is empty.
 std::string verweis_adresse(std::string_view basis, const std::string& fragment);
-
-// Takes the field texts of the link over in their order, as leaving each field
-// after typing its text would (feld_uebernehmen), and returns the pairs the
-// take-over refused. The output item and the view state are the caller's.
-std::vector<AbgelehntesPaar> verweis_felder_uebernehmen(const Verweis& verweis,
-                                                        Schaltungszustand& z);
 
 // The text of the one box that names every refused pair, lines separated by
 // "\r" (character 13) like the other boxes. Each pair is cut after 60

@@ -164,7 +164,7 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await adresseAbwarten(seite);
     assert.equal(texte.oberwelle, await seite.evaluate(() => location.href), 'das PNG trägt nicht den Link');
     assert.equal(pngTexte(desktop).oberwelle, await seite.evaluate(() => location.hash));
-    assert.match(texte.oberwelle, /&EA1=60&.*&UA=5&fg=1$/);
+    assert.ok(texte.oberwelle.endsWith('#EA1=60&UA=5&fg=1'), texte.oberwelle);
     assert.deepEqual(fehler, []);
     await seite.close();
 
@@ -445,7 +445,7 @@ describe('Verweis', () => {
     const vorher = await zeileAusfuehren(seite, 'bild vorher');
     const link = await seite.evaluate(() => location.href);
     const bytes = await leinwandLesen(seite);
-    assert.match(vorher.verweis, /&EA1=60&EP1=-45%2C5&.*&UA=5&hell=1&ausgang=1&fg=1$/);
+    assert.equal(vorher.verweis, '#EA1=60&EP1=-45.5&E_c=22e-7&UA=5&hell=1&ausgang=1&fg=1');
     assert.equal(await seite.evaluate(() => history.length), verlauf, 'der Link legt Verlaufseinträge an');
     await seite.close();
 

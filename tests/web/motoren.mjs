@@ -13,6 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { menueOrte, tippenNachKlick } from './bedienproben.mjs';
 import { bedienszenario } from './szenario.mjs';
+import { verweisInDerOffenenSeite } from './verweisszenario.mjs';
 import {
   BREITE,
   HOEHE,
@@ -259,6 +260,12 @@ for (const name of MOTOREN) {
     test('Kontextmenü per Rechtsklick auf der Zeichenfläche, nicht auf einem Knopf oder Item', async () => {
       const seite = await motor.oeffnen(BREITE, HOEHE, 1);
       await menueOrte(seite, { felder: name !== 'webkit', tastatur: false });
+      await seite.close?.();
+    });
+
+    test('Link in der offenen Seite getippt, Zurück und Vor: wie beim Öffnen mit ihm', async () => {
+      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      await verweisInDerOffenenSeite(seite);
       await seite.close?.();
     });
 

@@ -317,6 +317,7 @@
   function verweisSchreiben() {
     const fragment = verweisOffen;
     verweisOffen = null;
+    verweisUebergebenAls = null;
     try {
       history.replaceState(history.state, '', adresseOhneVerweis() + fragment);
     } catch {
@@ -327,13 +328,27 @@
   // The link the page was opened with, for the core's activation to apply;
   // the core reads it and refuses what it cannot take, the page runs nothing.
   function verweisVormerken() {
+    if (location.hash !== '') verweisUebergeben(kern._ow_verweis_vormerken);
+  }
+
+  function verweisUebergeben(ausfuehren) {
     const fragment = location.hash;
-    if (fragment === '') return;
     const laenge = kern.lengthBytesUTF8(fragment) + 1;
     const zeiger = kern._malloc(laenge);
     kern.stringToUTF8(fragment, zeiger, laenge);
-    kern._ow_verweis_vormerken(zeiger);
+    ausfuehren(zeiger);
     kern._free(zeiger);
+  }
+
+  // A fragment typed or pasted into the open tab, or reached by Back or
+  // Forward, is applied as opening the page with it; the core ignores the
+  // link it told last, which the page's own writes put into the address.
+  // Both events come for one change; the second finds the fragment handed in.
+  let verweisUebergebenAls = null;
+  function verweisGeaendert() {
+    if (location.hash === verweisUebergebenAls || fenster.classList.contains('beendet')) return;
+    verweisUebergebenAls = location.hash;
+    verweisUebergeben(kern._ow_verweis_oeffnen);
   }
 
   // "Neu starten" starts from the start values, not from the last link: the
@@ -623,6 +638,8 @@
     document.getElementById('box-ok').addEventListener('click', boxBeantworten);
     document.getElementById('neustart').addEventListener('click', neuStarten);
     window.addEventListener('resize', lageSetzen);
+    window.addEventListener('hashchange', verweisGeaendert);
+    window.addEventListener('popstate', verweisGeaendert);
     fenster.addEventListener('focusin', fokusZeigen);
     // A pinch on a touch screen: the picture drawn sharp at the magnification.
     if (window.visualViewport) window.visualViewport.addEventListener('resize', lageSetzen);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "fenster/formular/aufschriften.h"
 #include "fenster/formular/formular.h"
 #include "fenster/mitnahme/werte_csv.h"
+#include "xoshiro.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ struct Sitzung {
 
   void ok() {
     while (ui.box_offen()) ui.beantworten();
+  }
+  void oeffnen(const std::string& verweis) {
+    form.verweis_oeffnen(verweis);
+    ok();
   }
   void starten(const std::string* verweis = nullptr) {
     if (verweis != nullptr) form.verweis_vormerken(*verweis);
@@ -238,24 +244,23 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   Sitzung s(GetParam());
   s.starten();
   ASSERT_EQ(s.ui.gemeldet.size(), 1u);
-  EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
-  // Neither E_f1 nor E_w1 was entered: both keep their start values.
-  EXPECT_EQ(s.ui.gemeldet.back().find("E_f1"), std::string::npos);
-  EXPECT_EQ(s.ui.gemeldet.back().find("E_w1"), std::string::npos);
+  // At the start values the link is empty: the bare address.
+  EXPECT_EQ(s.ui.gemeldet.back(), "");
+  EXPECT_EQ(s.form.verweis(), "");
 
   // Leaving a field with its text unchanged redraws but changes no link.
   s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
   s.klicken(Knopf::B_ua);
   ASSERT_EQ(s.ui.gemeldet.size(), 2u);
-  EXPECT_NE(s.ui.gemeldet.back().find("ausgang=1"), std::string::npos);
+  EXPECT_EQ(s.ui.gemeldet.back(), "#ausgang=1");
   s.klicken(Knopf::B_ua);
   EXPECT_EQ(s.ui.gemeldet.size(), 2u);
   // A redraw takes the output view off the picture.
   s.eingeben(Feld::EA1, "60");
   ASSERT_EQ(s.ui.gemeldet.size(), 3u);
   EXPECT_EQ(s.ui.gemeldet.back().find("ausgang"), std::string::npos);
-  // The link carries the text as it was typed.
-  EXPECT_NE(s.ui.gemeldet.back().find("&EA1=60&"), std::string::npos) << s.ui.gemeldet.back();
+  // Only the value that differs from its start value.
+  EXPECT_EQ(s.ui.gemeldet.back(), "#EA1=60");
   s.klicken(Knopf::Binvertier);
   ASSERT_EQ(s.ui.gemeldet.size(), 4u);
   EXPECT_EQ(s.ui.gemeldet.back(), s.form.verweis());
@@ -265,6 +270,211 @@ TEST_P(Verweistest, VerweisWirdNachJederAenderungGemeldet) {
   s.eingeben(Feld::EA0, s.ui.text(Feld::EA0));
   EXPECT_EQ(s.z.A[0], 40.0L);
   EXPECT_EQ(s.ui.gemeldet.size(), 4u);
+}
+
+// The states whose links did not give the values back: a phase beside a
+// zero amplitude, a minus sign with many digits in fields that keep the
+// magnitude, a text over 256 bytes, seven of them. Each comes back bit for
+// bit from a short link.
+TEST_P(Verweistest, GrenzfaelleKommenBitGenauZurueck) {
+  const std::string lang = std::string(280, ' ') + "0,000000000000000000123456789012345";
+  std::vector<std::pair<Feld, std::string>> sieben_lange;
+  for (Feld f : {Feld::EA0, Feld::EA1, Feld::EP1, Feld::EA3, Feld::E_r1, Feld::E_l, Feld::E_c})
+    sieben_lange.emplace_back(f, lang);
+  const std::vector<std::vector<std::pair<Feld, std::string>>> faelle{
+      {{Feld::EP2, "1e-7"}},
+      {{Feld::EA1, "-12.3456789"},
+       {Feld::E_r1, "-1234.56789"},
+       {Feld::E_l, "-0.123456789"},
+       {Feld::E_c, "-1.23456789e-6"},
+       {Feld::E_f1, "-50.0000001"}},
+      {{Feld::E_w1, "-314.1592653589793238"}},
+      {{Feld::EA2, lang}},
+      sieben_lange,
+  };
+  for (const auto& eingaben : faelle) {
+    SCOPED_TRACE(eingaben.front().second);
+    Sitzung getippt(GetParam());
+    getippt.starten();
+    for (const auto& [feld, text] : eingaben) getippt.eingeben(feld, text);
+    EXPECT_TRUE(getippt.ui.boxen.empty());
+    const std::string link = getippt.form.verweis();
+    EXPECT_LT(link.size(), 400u) << link;
+    Sitzung verlinkt(GetParam());
+    verlinkt.starten(&link);
+    EXPECT_TRUE(verlinkt.ui.boxen.empty()) << link;
+    EXPECT_EQ(parameterbits(verlinkt.z), parameterbits(getippt.z)) << link;
+  }
+}
+
+// A changed link in an open window is applied as opening the window with it:
+// whatever was typed, chosen and shown before, the window ends as a fresh
+// one started with that link, with the same box for what is refused.
+TEST_P(Verweistest, GeaenderterVerweisWieBeimOeffnen) {
+  const std::string faelle[] = {"#EA1=60&EP1=-45.5&UA=5&hell=1&fg=1", "EA2=7&foo=1&E_w1=1e3",
+                                "#UA=1&ausgang=1", "", "#EA0=40"};
+  for (const std::string& link : faelle) {
+    SCOPED_TRACE(link);
+    Sitzung offen(GetParam());
+    offen.starten();
+    offen.eingeben(Feld::E_c, "3e-6");
+    offen.eingeben(Feld::E_f1, "123.456789");
+    offen.klicken(Ausgangsitem{1});
+    offen.klicken(Knopf::Binvertier);
+    offen.klicken(Knopf::B_ua);
+    // A refused text stands in EA3.
+    offen.ui.fokusziel = Feld::EA3;
+    offen.ui.tippen("12 V");
+    offen.ui.tab();
+    offen.ok();
+    const std::size_t boxen_vorher = offen.ui.boxen.size();
+    offen.oeffnen(link);
+
+    Sitzung frisch(GetParam());
+    frisch.starten(&link);
+    gleich_erwarten(offen, frisch);
+    EXPECT_EQ(offen.form.verweis(), frisch.form.verweis());
+    EXPECT_EQ(offen.ui.gemeldet.back(), frisch.form.verweis());
+    EXPECT_EQ(std::vector<Meldefenster>(offen.ui.boxen.begin() + static_cast<long>(boxen_vorher),
+                                        offen.ui.boxen.end()),
+              frisch.ui.boxen);
+    EXPECT_EQ(offen.ui.fokusziel, Bedienelement{Feld::EA0});
+    EXPECT_EQ(offen.ui.markiert, Feld::EA0);
+  }
+}
+
+// The link told last, with "#" or without, changes nothing; a link that comes
+// while a box is open is applied once the box is answered.
+TEST_P(Verweistest, GemeldeterVerweisAendertNichts) {
+  Sitzung s(GetParam());
+  s.starten();
+  s.eingeben(Feld::EA1, "60");
+  const int laeufe = s.form.zeichenlaeufe_begonnen();
+  s.oeffnen("#EA1=60");
+  s.oeffnen("EA1=60");
+  EXPECT_EQ(s.form.zeichenlaeufe_begonnen(), laeufe);
+  EXPECT_EQ(s.z.A[1], 60.0L);
+
+  if (GetParam() == Antwort::sofort) return;
+  s.ui.fokusziel = Feld::EA2;
+  s.ui.tippen("abc");
+  s.ui.tab();
+  ASSERT_TRUE(s.ui.box_offen());
+  s.form.verweis_oeffnen("#EA2=5");
+  EXPECT_EQ(s.z.A[2], 0.0L);
+  s.ok();
+  EXPECT_EQ(s.z.A[2], 5.0L);
+  EXPECT_EQ(s.z.A[1], 80.0L);
+  EXPECT_EQ(s.form.verweis(), "#EA2=5");
+}
+
+namespace {
+
+// A text a user may type into a field: plain numbers, many digits with a
+// sign (also where the field stores the magnitude), exponents, a zero of
+// either sign, tiny and huge values, texts over 256 bytes, and texts the
+// take-over refuses.
+std::string zufallstext(Xoshiro256& zufall) {
+  const auto wahl = [&](std::uint64_t n) { return zufall() % n; };
+  const auto ziffern = [&](std::uint64_t n) {
+    std::string t;
+    for (std::uint64_t i = 0; i < n; ++i) t += static_cast<char>('0' + wahl(10));
+    return t;
+  };
+  std::string t = wahl(3) == 0 ? "-" : "";
+  switch (wahl(8)) {
+    case 0:
+      return t + ziffern(1 + wahl(4));
+    case 1:
+      return t + ziffern(1 + wahl(4)) + (wahl(2) == 0 ? "," : ".") + ziffern(1 + wahl(12));
+    case 2:
+      return t + ziffern(1 + wahl(3)) + "." + ziffern(7 + wahl(18)) + "e" +
+             std::to_string(static_cast<int>(wahl(40)) - 20);
+    case 3:
+      return t + ziffern(1 + wahl(2)) + "e" + std::to_string(static_cast<int>(wahl(700)) - 350);
+    case 4:
+      return t + "0";
+    case 5:  // over 256 bytes
+      return std::string(250 + wahl(60), ' ') + t + std::string(wahl(40), '0') +
+             ziffern(1 + wahl(25)) + "E-" + std::to_string(wahl(9));
+    case 6:
+      return t + "1e-" + std::to_string(1 + wahl(9));
+    default: {
+      static const char* const abgelehnt[] = {"12 V", "abc", "1e", "", "1E+1000", "0"};
+      return abgelehnt[wahl(std::size(abgelehnt))];
+    }
+  }
+}
+
+// A window that draws nothing, for many states.
+struct StilleSitzung {
+  StilleSitzung() { ui.formular = &form; }
+  void ok() {
+    while (ui.box_offen()) ui.beantworten();
+  }
+  Schaltungszustand z;
+  StummeLeinwand leinwand;
+  Attrappe ui;
+  Formular form{z, leinwand, ui};
+};
+
+}  // namespace
+
+// Random states typed field by field as a user types them, in any order, each
+// field left with Tab (or Enter), so that leaving E_w1 takes its shown text
+// over as it does; then items and buttons. The state's own link, opened in a
+// fresh window, gives every one of the sixteen parameters back bit for bit,
+// the item and the view, without a box; it is short, and no value in it is
+// refused for its length.
+TEST(VerweisZufall, JederGetippteZustandKommtBitGenauZurueck) {
+  Xoshiro256 zufall(2026);
+  int geprueft = 0;
+  for (int satz = 0; satz < 400; ++satz) {
+    SCOPED_TRACE(satz);
+    StilleSitzung getippt;
+    getippt.form.aktivieren();
+    getippt.ok();
+    const int anzahl = 1 + static_cast<int>(zufall() % 16);
+    for (int i = 0; i < anzahl; ++i) {
+      const Feld feld = alle_felder[zufall() % alle_felder.size()];
+      getippt.ui.fokusziel = feld;
+      getippt.ui.tippen(zufallstext(zufall));
+      if (zufall() % 2 == 0) {
+        getippt.ui.tab();
+      } else {
+        getippt.ui.enter();
+      }
+      getippt.ok();
+    }
+    for (int i = static_cast<int>(zufall() % 3); i > 0; --i) {
+      const Bedienelement ziele[] = {Ausgangsitem{static_cast<int>(zufall() % 5)},
+                                     Knopf::Binvertier, Knopf::Button1, Knopf::B_ua};
+      getippt.ui.klicken(ziele[zufall() % std::size(ziele)]);
+      getippt.ok();
+    }
+    // A state whose picture faults ends the link's application at the fault,
+    // as any fault ends a handler; such states are not compared.
+    const bool fehler =
+        std::any_of(getippt.ui.boxen.begin(), getippt.ui.boxen.end(),
+                    [](const Meldefenster& m) { return m.art == Meldeart::gleitkommafehler; });
+    if (fehler) continue;
+    ++geprueft;
+    const std::string link = getippt.form.verweis();
+    EXPECT_LT(link.size(), 700u) << link;
+    const Verweis gelesen = verweis_lesen(link);
+    EXPECT_TRUE(gelesen.abgelehnt.empty()) << link;
+
+    StilleSitzung verlinkt;
+    verlinkt.form.verweis_vormerken(link);
+    verlinkt.form.aktivieren();
+    verlinkt.ok();
+    EXPECT_TRUE(verlinkt.ui.boxen.empty()) << link;
+    EXPECT_EQ(parameterbits(verlinkt.z), parameterbits(getippt.z)) << link;
+    EXPECT_EQ(verlinkt.form.gewaehltes_item(), getippt.form.gewaehltes_item());
+    EXPECT_EQ(verlinkt.z.invertiert, getippt.z.invertiert);
+    EXPECT_EQ(verlinkt.form.verweis(), link);
+  }
+  EXPECT_GT(geprueft, 300);
 }
 
 // The value table is computed as a step of the form: its fault is reported in

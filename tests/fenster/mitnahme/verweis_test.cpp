@@ -11,6 +11,7 @@
 #include "analyse/erw80.h"
 #include "analyse/zahltext.h"
 #include "bildfolge.h"
+#include "eingabe/kuerzeste_zahl.h"
 #include "eingabe/uebernahme.h"
 
 namespace {
@@ -42,7 +43,12 @@ TEST(Verweis, SchreibenUndLesenGebenDieTexteZurueck) {
   texte[0] = "-1.5E+003";
   texte[1] = "ä ö&=#%+ ;'\"$`\\";
   texte[2] = "";
-  const std::string fragment = verweis_schreiben(texte, 4, {true, std::nullopt, false});
+  Verweis geschrieben;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    geschrieben.felder.emplace_back(alle_felder[i], texte[i]);
+  geschrieben.ua_wahl = 4;
+  geschrieben.ansicht = {true, std::nullopt, false};
+  const std::string fragment = verweis_schreiben(geschrieben);
   EXPECT_EQ(fragment.substr(0, 21), "#EA0=-1.5E%2B003&EA1=");
   EXPECT_TRUE(fragment.ends_with("&UA=4&hell=1&fg=0")) << fragment;
   EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
@@ -148,11 +154,16 @@ TEST(Verweis, UebernahmeWieGetippt) {
         abgelehnt_getippt.push_back(std::string(feld_name(alle_felder[i])));
 
     Schaltungszustand verlinkt = start;
-    const Verweis v = verweis_lesen(verweis_schreiben(texte, satz.ua_wahl, {}));
+    Verweis geschrieben;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      geschrieben.felder.emplace_back(alle_felder[i], texte[i]);
+    geschrieben.ua_wahl = satz.ua_wahl;
+    const Verweis v = verweis_lesen(verweis_schreiben(geschrieben));
     ASSERT_TRUE(v.abgelehnt.empty());
     std::vector<std::string> abgelehnt_verlinkt;
-    for (const AbgelehntesPaar& a : verweis_felder_uebernehmen(v, verlinkt))
-      abgelehnt_verlinkt.push_back(a.paar.substr(0, a.paar.find('=')));
+    for (const auto& [feld, text] : v.felder)
+      if (!feld_uebernehmen(feld, text, verlinkt).angenommen)
+        abgelehnt_verlinkt.push_back(std::string(feld_name(feld)));
 
     EXPECT_EQ(parameterbits(verlinkt), parameterbits(getippt));
     EXPECT_EQ(abgelehnt_verlinkt, abgelehnt_getippt);
@@ -160,19 +171,77 @@ TEST(Verweis, UebernahmeWieGetippt) {
   }
 }
 
-TEST(Verweis, UebernahmeLaesstAbgelehnteFelderStehen) {
-  Schaltungszustand z;
-  startwerte_setzen(z);
-  const Schaltungszustand vorher = z;
-  const auto abgelehnt =
-      verweis_felder_uebernehmen(verweis_lesen("#EA1=abc&E_f1=0&E_c=2e-6&EA0=1e1000&EA2=1%0A2"), z);
-  EXPECT_EQ(gezeigt(abgelehnt),
-            (std::vector<std::string>{"EA1=abc | unzulässiger Wert", "E_f1=0 | unzulässiger Wert",
-                                      "EA0=1e1000 | unzulässiger Wert",
-                                      "EA2=1%0A2 | unzulässiger Wert"}));
-  EXPECT_EQ(z.A, vorher.A);
-  EXPECT_EQ(z.f1, vorher.f1);
-  EXPECT_NE(z.C, vorher.C);
+// Only what is set is written; nothing at all is the empty text.
+TEST(Verweis, SchreibenNurWasGesetztIst) {
+  EXPECT_EQ(verweis_schreiben({}), "");
+  Verweis v;
+  v.ansicht.frequenzgang = true;
+  EXPECT_EQ(verweis_schreiben(v), "#fg=1");
+  v.felder = {{Feld::E_c, "2e-6"}, {Feld::EA1, "-1"}};
+  v.ua_wahl = 5;
+  v.ansicht.hell = false;
+  EXPECT_EQ(verweis_schreiben(v), "#E_c=2e-6&EA1=-1&UA=5&hell=0&fg=1");
+}
+
+// The link's pairs of a state: none at the start values, only the
+// parameters that differ, each as its shortest exact text; applied to the
+// start values they give every parameter back bit for bit.
+TEST(Verweis, FelderNurWoDerWertAbweicht) {
+  Schaltungszustand start;
+  startwerte_setzen(start);
+  EXPECT_TRUE(verweisfelder(start).empty());
+
+  const struct {
+    std::vector<std::pair<Feld, std::string>> getippt;
+    Paare erwartet;
+  } faelle[] = {
+      // A phase beside a zero amplitude, a minus sign in fields that store the
+      // magnitude, more digits than a field shows.
+      {{{Feld::EP2, "1e-7"}}, {{Feld::EP2, "1e-7"}}},
+      {{{Feld::EA1, "-12.3456789"}, {Feld::E_r1, "-0,000123456789"}, {Feld::E_c, "-1e-6"}},
+       {{Feld::EA1, "12.3456789"}, {Feld::E_r1, ".000123456789"}}},
+      {{{Feld::EA0, "-0"}, {Feld::EP1, "90.000"}, {Feld::E_l, "  1000"}},
+       {{Feld::EA0, "-0"}, {Feld::E_l, "1e3"}}},
+      // f1 and w1: the one that gives both back.
+      {{{Feld::E_f1, "50"}}, {{Feld::E_f1, "50"}}},
+      {{{Feld::E_w1, "1000"}}, {{Feld::E_w1, "1e3"}}},
+      {{{Feld::E_f1, "100"}}, {{Feld::E_f1, "100"}}},
+  };
+  for (const auto& f : faelle) {
+    Schaltungszustand z = start;
+    for (const auto& [feld, text] : f.getippt)
+      ASSERT_TRUE(feld_uebernehmen(feld, text, z).angenommen);
+    const Paare paare = verweisfelder(z);
+    EXPECT_EQ(paare, f.erwartet) << f.getippt.front().second;
+    Schaltungszustand verlinkt = start;
+    for (const auto& [feld, text] : paare)
+      ASSERT_TRUE(feld_uebernehmen(feld, text, verlinkt).angenommen);
+    EXPECT_EQ(parameterbits(verlinkt), parameterbits(z)) << f.getippt.front().second;
+  }
+}
+
+// A typed text is written where it is shorter in the link and exact; a text
+// that gives another value is not.
+TEST(Verweis, GetippterTextNurWennKuerzerUndGenau) {
+  Schaltungszustand start;
+  startwerte_setzen(start);
+  std::array<std::optional<std::string>, 16> getippt;
+  Schaltungszustand z = start;
+  z.R2 = 0x8p-3L;  // 1, but typed as a text that reads as another value
+  getippt[static_cast<std::size_t>(Feld::E_r2)] = "2";
+  EXPECT_EQ(verweisfelder(z, getippt), (Paare{{Feld::E_r2, "1"}}));
+
+  // A value that no text of up to 21 digits gives: the typed text, without
+  // its 300 leading blanks, its sign (the field keeps the magnitude) and its
+  // leading zeros, and with "," as ".", so that the link does not refuse it
+  // for its length.
+  const std::string getippt_lang = std::string(300, ' ') + "-0001,863573803205102253767075";
+  z = start;
+  ASSERT_TRUE(feld_uebernehmen(Feld::EA1, getippt_lang, z).angenommen);
+  ASSERT_EQ(kuerzeste_zahl(z.A[1]), std::nullopt);
+  getippt = {};
+  getippt[static_cast<std::size_t>(Feld::EA1)] = getippt_lang;
+  EXPECT_EQ(verweisfelder(z, getippt), (Paare{{Feld::EA1, "1.863573803205102253767075"}}));
 }
 
 TEST(Verweis, MeldungNenntJedesAbgelehntePaar) {
