@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 
 #include "analyse/farbe.h"
 #include "fenster/formular/fensterdaten.h"
+#include "fenster/qt/steuerskala.h"
 
 namespace {
 
@@ -49,6 +52,15 @@ class Fokusstil : public QProxyStyle {
     maler->drawRect(rahmen);
     maler->restore();
   }
+
+  // The circle of an item of the output choice follows the form scale.
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int wert = QProxyStyle::pixelMetric(metrik, option, widget);
+    const bool kreis =
+        metrik == PM_ExclusiveIndicatorWidth || metrik == PM_ExclusiveIndicatorHeight;
+    return kreis && widget != nullptr ? kreisgroesse(wert, *widget) : wert;
+  }
 };
 
 // Fusion's own palette with the face and text colours replaced, so that
@@ -66,6 +78,18 @@ QPalette anwendungspalette() {
   return palette;
 }
 
+// Qt's own texts in German: the file dialog, its questions and the standard
+// buttons. Without the translation (Debian's qt6-translations-l10n) they stay
+// English, and the window works as before.
+void deutsch_laden(QApplication& anwendung) {
+  auto* uebersetzung = new QTranslator(&anwendung);
+  if (uebersetzung->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    anwendung.installTranslator(uebersetzung);
+  else
+    delete uebersetzung;
+}
+
 }  // namespace
 
 void anwendung_einrichten(QApplication& anwendung) {
@@ -78,4 +102,5 @@ void anwendung_einrichten(QApplication& anwendung) {
   QFont dialogschrift(QStringLiteral("Liberation Sans"));
   dialogschrift.setPixelSize(11);
   anwendung.setFont(dialogschrift);
+  deutsch_laden(anwendung);
 }
