@@ -260,7 +260,8 @@ bool TForm1::mitnahmetaste(QObject* objekt, const QKeyEvent& taste) {
   auto* element = qobject_cast<QWidget*>(objekt);
   if (!menuetaste || element == nullptr || qobject_cast<Eingabefeld*>(objekt) != nullptr)
     return false;
-  mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())));
+  mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())),
+                     Mitnahmemenue::Anlass::tastatur);
   return true;
 }
 
