@@ -12,6 +12,7 @@
 #include "fenster/formular/ablauf.h"
 #include "fenster/formular/bedienelement.h"
 #include "fenster/formular/fokusreihe.h"
+#include "fenster/formular/knopfzustand.h"
 #include "fenster/formular/oberflaeche.h"
 #include "fenster/mitnahme/verweis.h"
 
@@ -113,6 +114,11 @@ class Formular {
   // Gleitkommafehler, and the caller shows the picture.
   void alles_zeichnen();
 
+  // What the picture and the scheme show, for the buttons' pressed state
+  // (knopf_gedrueckt); it changes only with a new picture.
+  Ansichtsstand ansichtsstand() const {
+    return {ausgang_gezeigt_, frequenzgang_gezeigt_, zustand_.invertiert};
+  }
   bool aktiviert() const { return aktiviert_; }
   bool box_offen() const { return ablauf_.box_offen(); }
   Farbe fensterfarbe() const { return fensterfarbe_; }

@@ -54,6 +54,8 @@ class LeinwandQt : public Leinwand {
   void abschnitt_beenden() { mitschrift_.abschnitt_beenden(); }
   // The texts of the picture, line by line.
   std::string bildtext() const { return mitschrift_.bildtext(); }
+  // The drawing calls of the picture as it stands.
+  const std::vector<Zeichenbefehl>& bildbefehle() const { return mitschrift_.befehle; }
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

@@ -263,6 +263,34 @@ TEST_P(Formulartest, KnoepfeUndItemsWirkenNurMitDemFokus) {
   EXPECT_TRUE(ui.geschlossen);
 }
 
+// The toggles stand pressed while their view is on the picture or the light
+// scheme is in force; a redraw takes the views away. "Beenden" is no toggle.
+TEST_P(Formulartest, KnoepfeStehenGedruecktSolangeIhreAnsichtGezeigtWird) {
+  const auto gedrueckt = [this] {
+    std::string stand;
+    for (Knopf k : {Knopf::Button1, Knopf::B_ua, Knopf::Binvertier})
+      stand += knopf_gedrueckt(k, form.ansichtsstand()).value() ? '1' : '0';
+    return stand;
+  };
+  EXPECT_EQ(gedrueckt(), "000");
+  const std::pair<Knopf, const char*> schritte[] = {{Knopf::Button1, "100"},
+                                                    {Knopf::B_ua, "110"},
+                                                    {Knopf::Binvertier, "001"},
+                                                    {Knopf::B_ua, "011"},
+                                                    {Knopf::Binvertier, "000"}};
+  for (const auto& [knopf, erwartet] : schritte) {
+    ui.klicken(knopf);
+    EXPECT_EQ(gedrueckt(), erwartet) << elementname(knopf);
+  }
+  // An accepted entry redraws too.
+  ui.klicken(Knopf::B_ua);
+  fokus_auf(Feld::E_r1);
+  ui.text(Feld::E_r1) = "5";
+  form.tab(Richtung::vorwaerts);
+  EXPECT_EQ(gedrueckt(), "000");
+  EXPECT_FALSE(knopf_gedrueckt(Knopf::Bende, form.ansichtsstand()).has_value());
+}
+
 TEST_P(Formulartest, AusgangswahlZeichnetNurBeiEinerAenderung) {
   ui.klicken(Ausgangsitem{4});
   // EA0 taken over on the press, then the new choice.
