@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QMenu>
@@ -149,6 +150,21 @@ TEST_F(Mitnahmetest, MenueTastenPos1UndEnde) {
     QTest::keyClick(menue(), taste);
     EXPECT_EQ(menue()->activeAction(), erwartet) << QKeySequence(taste).toString().toStdString();
   }
+}
+
+// The file dialog speaks German: Qt's own translation is loaded.
+TEST_F(Mitnahmetest, DateiwahlSprichtDeutsch) {
+  QFileDialog wahl(form.get());
+  wahl.setOption(QFileDialog::DontUseNativeDialog);
+  wahl.setAcceptMode(QFileDialog::AcceptSave);
+  // Without the marks of the access keys, which a translation places freely.
+  const auto text = [&wahl](QFileDialog::DialogLabel teil) {
+    return wahl.labelText(teil).remove(QLatin1Char('&'));
+  };
+  EXPECT_EQ(text(QFileDialog::LookIn), u8("Suchen in:"));
+  EXPECT_EQ(text(QFileDialog::FileName), u8("Dateiname:"));
+  EXPECT_EQ(text(QFileDialog::Accept), u8("Speichern"));
+  EXPECT_EQ(text(QFileDialog::Reject), u8("Abbrechen"));
 }
 
 // A file that cannot be written is named with the reason in German.
