@@ -6,7 +6,7 @@ WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The desktop build, its tests and the fuzzer.
 PAKETE=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libmpfr-dev
-        fonts-liberation libfreetype-dev xvfb xauth xdotool x11-utils imagemagick openbox clang
+        qt6-translations-l10n fonts-liberation libfreetype-dev xvfb xauth xdotool x11-utils imagemagick openbox clang
         libclang-rt-14-dev python3)
 # The ARM64 cross build, run under qemu, with Debian's multiarch packages.
 PAKETE_ARM64=(g++-aarch64-linux-gnu qemu-user)

@@ -107,12 +107,12 @@ void Seitenoberflaeche::item_waehlen(int index) {
   js_item_waehlen(index);
 }
 
-// The output button's caption names the output; its accessible name is the
-// core's for the button as it stands.
+// The output button's caption names the output; its accessible name follows
+// the caption as the core names it.
 void Seitenoberflaeche::aufschrift_setzen(Aufschrift aufschrift, const std::string& text) {
   js_text_setzen(kette(aufschrift_name(aufschrift)).c_str(), text.c_str());
   if (aufschrift == Aufschrift::B_ua)
-    js_zugangsname_setzen(element_nummer(Knopf::B_ua), zugangstext(Knopf::B_ua).name.c_str());
+    js_zugangsname_setzen(element_nummer(Knopf::B_ua), zugangsname(text).c_str());
 }
 
 void Seitenoberflaeche::titel_setzen(const std::string& titel) {

@@ -179,20 +179,6 @@ void Formular::verweis_melden() {
   ui_.verweis_geaendert(aktuell);
 }
 
-std::optional<bool> Formular::gedrueckt(Knopf knopf) const {
-  switch (knopf) {
-    case Knopf::Binvertier:
-      return zustand_.invertiert;
-    case Knopf::Button1:
-      return frequenzgang_gezeigt_;
-    case Knopf::B_ua:
-      return ausgang_gezeigt_;
-    case Knopf::Bende:
-      break;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> Formular::werte() {
   std::optional<std::string> csv;
   ereignis([this, &csv] { csv = werte_csv(zustand_); });

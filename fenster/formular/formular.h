@@ -12,6 +12,7 @@
 #include "fenster/formular/ablauf.h"
 #include "fenster/formular/bedienelement.h"
 #include "fenster/formular/fokusreihe.h"
+#include "fenster/formular/knopfzustand.h"
 #include "fenster/formular/oberflaeche.h"
 #include "fenster/mitnahme/verweis.h"
 
@@ -123,12 +124,16 @@ class Formular {
   // Gleitkommafehler, and the caller shows the picture.
   void alles_zeichnen();
 
-  // Whether a button that shows a state stands pressed: "Invertieren" while
-  // the light scheme is shown, "Frequenzgang" and the output button while
-  // their view is on the picture (as the link records them). Nothing for
-  // "Beenden", which shows no state.
-  std::optional<bool> gedrueckt(Knopf knopf) const;
-
+  // Whether a button that shows a state stands pressed (knopf_gedrueckt for
+  // the state shown now); nothing for "Beenden", which shows no state.
+  std::optional<bool> gedrueckt(Knopf knopf) const {
+    return knopf_gedrueckt(knopf, ansichtsstand());
+  }
+  // What the picture and the scheme show, for the buttons' pressed state
+  // (knopf_gedrueckt); it changes only with a new picture.
+  Ansichtsstand ansichtsstand() const {
+    return {ausgang_gezeigt_, frequenzgang_gezeigt_, zustand_.invertiert};
+  }
   bool aktiviert() const { return aktiviert_; }
   bool box_offen() const { return ablauf_.box_offen(); }
   Farbe fensterfarbe() const { return fensterfarbe_; }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "fenster/formular/steuertabelle.h"
+
 namespace {
 
 constexpr const char* feldhinweis =
@@ -11,6 +13,13 @@ constexpr const char* feldhinweis =
 
 // The components whose voltage each item chooses, in index order.
 constexpr std::array<const char*, 5> bauteile{"R1", "R2", "R3", "L", "C"};
+
+// A button's caption at creation, from the control table.
+std::string startaufschrift(Knopf knopf) {
+  for (const Steuerzeile& zeile : steuertabelle())
+    if (zeile.element == Bedienelement{knopf}) return zeile.text;
+  return {};
+}
 
 struct Beschreiber {
   Zugangstext operator()(Feld feld) const {
@@ -23,7 +32,7 @@ struct Beschreiber {
                 "Zeigt Verstärkung und Phasenverschiebung der gewählten Ausgangsspannung über "
                 "der Frequenz."};
       case Knopf::B_ua:
-        return {"Ausgangsspannung anzeigen",
+        return {zugangsname(startaufschrift(Knopf::B_ua)),
                 "Zeigt die gewählte Ausgangsspannung als Formel und im Zeitverlauf."};
       case Knopf::Binvertier:
         return {"Invertieren", "Wechselt zwischen dunklem und hellem Farbschema."};
@@ -34,7 +43,7 @@ struct Beschreiber {
   }
   Zugangstext operator()(Ausgangsitem item) const {
     const std::string bauteil = bauteile.at(static_cast<std::size_t>(item.index));
-    return {"Ausgangsspannung U " + bauteil,
+    return {zugangsname(ausgangsitem_texte.at(static_cast<std::size_t>(item.index))),
             "Wählt die Spannung an " + bauteil + " als Ausgangsspannung."};
   }
 };
@@ -48,4 +57,14 @@ Zugangstext zugangstext(const Bedienelement& element) {
 Zugangstext zugangstext_ausgangswahl() {
   return {"Wahl der Ausgangsspannung",
           "Bauteil, dessen Spannung als Ausgangsspannung gezeigt wird."};
+}
+
+std::string zugangsname(std::string_view aufschrift) {
+  std::string name;
+  for (char zeichen : aufschrift) {
+    if (zeichen == ' ' && (name.empty() || name.back() == ' ')) continue;
+    name += zeichen;
+  }
+  if (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
 }

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "fenster/ansichten/bildansage.h"
 #include "fenster/bilddatei/bilddatei.h"
 #include "fenster/formular/aufschriften.h"
 #include "fenster/formular/menueort.h"
@@ -58,8 +59,10 @@ TForm1::TForm1(QWidget* parent)
   // The backing image covers the whole client area, so Qt need not erase it.
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The controls inherit the window's font, so they come after it.
+  zugang_einrichten();
   s_ = steuerelemente_anlegen(this);
   zugaengliche_namen_setzen(s_);
+  bildansage_ = bildansage_anlegen(this);
   ereignisse_verbinden();
 }
 
@@ -271,7 +274,8 @@ bool TForm1::mitnahmetaste(QObject* objekt, const QKeyEvent& taste) {
   if (!menuetaste || element == nullptr ||
       !mitnahmemenue_oeffnet(Menueanlass::tastatur, s_.bedienelement(element)))
     return false;
-  mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())));
+  mitnahme_->oeffnen(element->mapToGlobal(QPoint(0, element->height())),
+                     Mitnahmemenue::Anlass::tastatur);
   return true;
 }
 
@@ -326,6 +330,7 @@ void TForm1::item_waehlen(int index) {
 void TForm1::aufschrift_setzen(Aufschrift aufschrift, const std::string& text) {
   if (aufschrift == Aufschrift::B_ua) {
     s_.B_ua->setText(qt_text(text));
+    ausgangsknopf_benennen(s_.B_ua, text);
     return;
   }
   labeltext_setzen(s_.aufschriften.at(static_cast<std::size_t>(aufschrift)), qt_text(text));
@@ -407,6 +412,8 @@ void TForm1::bild_zeigen() {
   leinwand_.abschnitt_beenden();
   // The picture's texts, for those who cannot see it.
   setAccessibleDescription(qt_text(leinwand_.bildtext()));
+  knopfzustaende_setzen(s_, formular_.ansichtsstand());
+  bild_ansagen(bildansage_, bildansage(leinwand_.befehle(), zustand_.ua_name));
   update();
 }
 

@@ -110,6 +110,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   Steuerelemente s_;
   Formular formular_;
   Mitnahmemenue* mitnahme_;
+  // Where a screen reader hears of a new picture (see bild_ansagen).
+  QWidget* bildansage_ = nullptr;
   bool fensterfilter_gesetzt_ = false;
   // The client size in device pixels that the window asked for last, so that
   // the outer size comes out exact where the frame is no whole number of

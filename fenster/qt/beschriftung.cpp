@@ -7,10 +7,12 @@ Beschriftung::Beschriftung(QWidget* eltern) : QLabel(eltern) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
+  grundschrift_ = font();
 }
 
-void Beschriftung::blankbreite_setzen(int pixel) {
-  blankbreite_ = pixel;
+void Beschriftung::grundlage_setzen(const QFont& schrift, int blankbreite) {
+  grundschrift_ = schrift;
+  blankbreite_ = blankbreite;
   update();
 }
 
@@ -19,42 +21,41 @@ void Beschriftung::skala_setzen(double formskala) {
   update();
 }
 
-int Beschriftung::blankbreite() const {
-  return blankbreite_ > 0 ? qRound(blankbreite_ * skala_)
-                          : fontMetrics().horizontalAdvance(QLatin1Char(' '));
+QList<Beschriftung::Wort> Beschriftung::woerter() const {
+  return woerter(text());
 }
 
-int Beschriftung::textbreite(const QString& text) const {
-  const QFontMetrics metrik = fontMetrics();
-  int breite = 0;
+// Each word begins where the words and blanks before it end at form scale 1,
+// times the scale.
+QList<Beschriftung::Wort> Beschriftung::woerter(const QString& text) const {
+  const QFontMetrics metrik(grundschrift_);
+  const int blank = blankbreite_ > 0 ? blankbreite_ : metrik.horizontalAdvance(QLatin1Char(' '));
+  QList<Wort> liste;
+  int x = 0;
   qsizetype anfang = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != QLatin1Char(' ')) continue;
-    breite += metrik.horizontalAdvance(text.mid(anfang, i - anfang));
-    if (i < text.size()) breite += blankbreite();
+    const QString wort = text.mid(anfang, i - anfang);
+    if (!wort.isEmpty()) {
+      liste.append({wort, qRound(x * skala_)});
+      x += metrik.horizontalAdvance(wort);
+    }
+    if (i < text.size()) x += blank;
     anfang = i + 1;
   }
-  return breite;
+  return liste;
 }
 
-// Draws the words between the blanks one by one, each blank advancing by the
-// blank width, so that the words stand where the face of the caption puts them.
+int Beschriftung::textbreite(const QString& text) const {
+  const QList<Wort> liste = woerter(text);
+  if (liste.isEmpty()) return 0;
+  return liste.back().links + fontMetrics().horizontalAdvance(liste.back().text);
+}
+
 void Beschriftung::paintEvent(QPaintEvent*) {
   QPainter maler(this);
   maler.setFont(font());
   maler.setPen(palette().color(QPalette::WindowText));
-  const QFontMetrics metrik = fontMetrics();
-  const QString inhalt = text();
-  int x = 0;
-  qsizetype anfang = 0;
-  for (qsizetype i = 0; i <= inhalt.size(); ++i) {
-    if (i < inhalt.size() && inhalt[i] != QLatin1Char(' ')) continue;
-    const QString wort = inhalt.mid(anfang, i - anfang);
-    if (!wort.isEmpty()) {
-      maler.drawText(x, metrik.ascent(), wort);
-      x += metrik.horizontalAdvance(wort);
-    }
-    if (i < inhalt.size()) x += blankbreite();
-    anfang = i + 1;
-  }
+  const int grundlinie = fontMetrics().ascent();
+  for (const Wort& wort : woerter()) maler.drawText(wort.links, grundlinie, wort.text);
 }

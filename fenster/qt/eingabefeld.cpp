@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <cstring>
 
 #include "fenster/formular/fensterdaten.h"
 
@@ -79,14 +81,24 @@ namespace {
 
 // German names of the standard edit actions, keyed by Qt's untranslated
 // English text (without the shortcut after the tab).
-QString deutscher_eintrag(const QString& aktion) {
-  static const std::pair<const char*, const char*> eintraege[] = {
-      {"&Undo", "&Rückgängig"},          {"&Redo", "&Wiederherstellen"},
-      {"Cu&t", "&Ausschneiden"},         {"&Copy", "&Kopieren"},
-      {"&Paste", "&Einfügen"},           {"Delete", "&Löschen"},
-      {"Select All", "Alles &markieren"}};
+constexpr std::pair<const char*, const char*> eintraege[] = {
+    {"&Undo", "&Rückgängig"},          {"&Redo", "&Wiederherstellen"},
+    {"Cu&t", "&Ausschneiden"},         {"&Copy", "&Kopieren"},
+    {"&Paste", "&Einfügen"},           {"Delete", "&Löschen"},
+    {"Select All", "Alles &markieren"}};
+
+// The English name of an edit action by its text as Qt wrote it: untranslated,
+// or in the language of Qt's translation the application loaded.
+const char* englischer_eintrag(const QString& text) {
+  for (const auto& [name, deutsch] : eintraege)
+    if (text == QLatin1String(name) || text == QCoreApplication::translate("QLineEdit", name))
+      return name;
+  return nullptr;
+}
+
+QString deutscher_eintrag(const char* englisch) {
   for (const auto& [name, text] : eintraege)
-    if (aktion == QLatin1String(name)) return QString::fromUtf8(text);
+    if (std::strcmp(englisch, name) == 0) return QString::fromUtf8(text);
   return {};
 }
 
@@ -95,15 +107,16 @@ QString deutscher_eintrag(const QString& aktion) {
 std::unique_ptr<QMenu> Eingabefeld::bearbeitungsmenue() {
   std::unique_ptr<QMenu> menue(createStandardContextMenu());
   for (QAction* aktion : menue->actions()) {
-    const QString englisch = aktion->text().section(QLatin1Char('\t'), 0, 0);
-    if (englisch == QLatin1String("&Paste")) {
+    const char* englisch = englischer_eintrag(aktion->text().section(QLatin1Char('\t'), 0, 0));
+    if (englisch == nullptr) continue;
+    if (std::strcmp(englisch, "&Paste") == 0) {
       // Pasting from the menu is weighed like pasting by the keyboard.
       QObject::disconnect(aktion, nullptr, this, nullptr);
       connect(aktion, &QAction::triggered, this, [this] { einfuegen(QClipboard::Clipboard); });
     }
+    // The program's own German names, whatever Qt's translation says; the
+    // shortcut that follows the tab stays.
     const QString deutsch = deutscher_eintrag(englisch);
-    if (deutsch.isEmpty()) continue;
-    // Keep the shortcut that follows the tab.
     const qsizetype tab = aktion->text().indexOf(QLatin1Char('\t'));
     aktion->setText(tab < 0 ? deutsch : deutsch + aktion->text().mid(tab));
   }

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "fenster/mitnahme/mitnahmeeintraege.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/qt/meldungen.h"
+#include "fenster/qt/schreibfehler.h"
 
 Mitnahmemenue::Dateiwahl Mitnahmemenue::dateiwahl =
     [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
@@ -59,13 +62,30 @@ Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bil
 
 // A menu of its own for each opening, gone once it closes: a window that
 // stays behind, hidden, would count among the application's windows.
-void Mitnahmemenue::oeffnen(QPoint global) {
+void Mitnahmemenue::oeffnen(QPoint global, Anlass anlass) {
   if (menue_) menue_->close();
   menue_ = new QMenu(fenster_);
   menue_->setObjectName(QStringLiteral("Mitnahmemenue"));
   menue_->addActions(eintraege_);
+  menue_->installEventFilter(this);
   connect(menue_, &QMenu::aboutToHide, menue_, &QObject::deleteLater);
   menue_->popup(global);
+  if (anlass == Anlass::tastatur && !eintraege_.isEmpty())
+    menue_->setActiveAction(eintraege_.front());
+}
+
+// Qt's menu knows the arrow keys but not Home and End.
+bool Mitnahmemenue::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt != menue_ || ereignis->type() != QEvent::KeyPress || eintraege_.isEmpty())
+    return false;
+  const auto* taste = static_cast<QKeyEvent*>(ereignis);
+  if (taste->key() == Qt::Key_Home)
+    menue_->setActiveAction(eintraege_.front());
+  else if (taste->key() == Qt::Key_End)
+    menue_->setActiveAction(eintraege_.back());
+  else
+    return false;
+  return true;
 }
 
 void Mitnahmemenue::bild_speichern() {
@@ -101,13 +121,24 @@ void Mitnahmemenue::speichern(const QString& titel, const QString& vorschlag, co
   const QString pfad = dateiwahl(fenster_, titel, vorschlag, filter);
   if (pfad.isEmpty()) return;
   QSaveFile datei(pfad);
-  const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
-                           datei.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                               static_cast<qint64>(bytes.size()) &&
-                           datei.commit();
+  // The error number of the step that failed, read before anything else can
+  // change it.
+  int fehlernummer = 0;
+  const auto schritt = [&fehlernummer](auto&& tun) {
+    errno = 0;
+    const bool gelungen = tun();
+    if (!gelungen) fehlernummer = errno;
+    return gelungen;
+  };
+  const bool geschrieben = schritt([&] { return datei.open(QIODevice::WriteOnly); }) &&
+                           schritt([&] {
+                             return datei.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                                    static_cast<qint64>(bytes.size());
+                           }) &&
+                           schritt([&] { return datei.commit(); });
   if (geschrieben) return;
   meldung_zeigen(fenster_,
                  {Meldeart::eingabefehler, "Fehler",
                   "Die Datei \"" + pfad.toStdString() + "\" konnte nicht geschrieben werden:\r" +
-                      datei.errorString().toStdString()});
+                      schreibfehler_grund(fehlernummer, datei.error()).toStdString()});
 }

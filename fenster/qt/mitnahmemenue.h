@@ -36,9 +36,14 @@ class Mitnahmemenue : public QObject {
   using Bilddatei = std::function<std::vector<std::uint8_t>(const std::string& verweis)>;
   Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bilddatei);
 
+  // How the menu was asked for: opened from the keyboard (menu key,
+  // Shift+F10) its first entry is highlighted, so that Enter and the arrow
+  // keys act at once.
+  enum class Anlass { maus, tastatur };
   // Opens the menu at a point of the screen; it returns at once. The menu
-  // exists only while it is open.
-  void oeffnen(QPoint global);
+  // exists only while it is open. Home and End highlight its first and last
+  // entry.
+  void oeffnen(QPoint global, Anlass anlass = Anlass::maus);
   // The open menu, or nullptr.
   QMenu* offenes_menue() const { return menue_; }
   // The items, in the menu's order.
@@ -48,6 +53,9 @@ class Mitnahmemenue : public QObject {
   void bild_kopieren();
   void werte_speichern();
   void verweis_kopieren();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   // Writes the bytes as a whole or not at all; a failure is told in a box.

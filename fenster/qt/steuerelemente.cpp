@@ -14,6 +14,7 @@
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/qt/beschriftung.h"
 #include "fenster/qt/eingabefeld.h"
+#include "fenster/qt/steuerskala.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ void ua_items_anlegen(QGroupBox* gruppe, Steuerelemente& s) {
     knopf->setFocusPolicy(Qt::StrongFocus);
     const Rechteck platz = ausgangsitem_platz(i);
     knopf->setGeometry(platz.links, platz.oben, platz.breite, platz.hoehe);
+    const Rechteck naechste =
+        ausgangsitem_platz(1, gruppe->width(), gruppe->height(), zeile, knopf->sizeHint().height());
+    zeilenabstand_merken(
+        *knopf, naechste.oben - ausgangsitem_platz(0, gruppe->width(), gruppe->height(), zeile,
+                                                   knopf->sizeHint().height())
+                                    .oben);
     s.ua_knoepfe->addButton(knopf, i);
     s.ua_items[static_cast<std::size_t>(i)] = knopf;
   }
@@ -201,7 +208,7 @@ Steuerelemente steuerelemente_anlegen(QWidget* fenster) {
     angelegt[name] = w;
     if (b.schrift != Schriftwahl::geerbt) w->setFont(schrift(b.schrift));
     if (auto* label = qobject_cast<Beschriftung*>(w))
-      label->blankbreite_setzen(blankbreite_fuer(w->font()));
+      label->grundlage_setzen(w->font(), blankbreite_fuer(w->font()));
     // Geometry first, so that labels grow from their table width.
     w->setGeometry(b.links, b.oben, b.breite, b.hoehe);
     text_setzen(b, w);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 #include "fenster/qt/beschriftung.h"
 
@@ -13,13 +14,22 @@ namespace {
 
 constexpr char grundlage_lage[] = "oberwelle_grundlage_lage";
 constexpr char grundlage_schrift[] = "oberwelle_grundlage_schrift";
+constexpr char zeilenabstand[] = "oberwelle_zeilenabstand";
+constexpr char formskala_eigenschaft[] = "oberwelle_formskala";
 
 int mal(int n, double f) {
   return qRound(n * f);
 }
 
+// Rounded down, with a hair of tolerance so that 13 * 1.25 stays 16.
+int mal_abgerundet(int n, double f) {
+  return static_cast<int>(std::floor(n * f + 1e-9));
+}
+
 // A font the widget sets itself (not one it inherits) is scaled on the
-// widget; inherited ones follow their parent.
+// widget; inherited ones follow their parent. The pixel size is rounded
+// down: glyphs grow in steps, and a caption that only just fits its box at
+// scale 1 would reach beyond the scaled box with the next larger size.
 void schrift_skalieren(QWidget& w, double f) {
   if (!w.isWindow() && !w.testAttribute(Qt::WA_SetFont)) return;
   QVariant grund = w.property(grundlage_schrift);
@@ -29,7 +39,7 @@ void schrift_skalieren(QWidget& w, double f) {
   }
   if (grund.toInt() <= 0) return;
   QFont schrift = w.font();
-  schrift.setPixelSize(std::max(1, mal(grund.toInt(), f)));
+  schrift.setPixelSize(std::max(1, mal_abgerundet(grund.toInt(), f)));
   w.setFont(schrift);
 }
 
@@ -54,6 +64,7 @@ void steuerelemente_skalieren(QWidget& fenster, double formskala, QPoint versatz
     if (w->isWindow()) continue;
     const bool oben = w->parentWidget() == &fenster;
     lage_skalieren(*w, formskala, oben ? versatz : QPoint());
+    if (w->property(zeilenabstand).isValid()) w->setProperty(formskala_eigenschaft, formskala);
     if (auto* b = qobject_cast<Beschriftung*>(w)) {
       // A caption keeps the width its text needs, as when its text was set.
       b->skala_setzen(formskala);
@@ -61,4 +72,16 @@ void steuerelemente_skalieren(QWidget& fenster, double formskala, QPoint versatz
       if (noetig > b->width()) b->resize(noetig, b->height());
     }
   }
+}
+
+int kreisgroesse(int stilgroesse, const QWidget& item) {
+  const QVariant abstand = item.property(zeilenabstand);
+  if (!abstand.isValid()) return stilgroesse;
+  const QVariant skala = item.property(formskala_eigenschaft);
+  const double f = skala.isValid() ? skala.toDouble() : 1.0;
+  return std::max(1, std::min(mal(stilgroesse, f), mal_abgerundet(abstand.toInt(), f) + 1));
+}
+
+void zeilenabstand_merken(QWidget& item, int pixel) {
+  item.setProperty(zeilenabstand, pixel);
 }

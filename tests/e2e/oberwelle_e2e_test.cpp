@@ -424,6 +424,21 @@ TEST_F(EndeZuEnde, StartMitLink) {
   EXPECT_EQ(option.warten(20s), 2);
 }
 
+// "--help" prints the usage on stdout and ends with status 0, also without
+// a display; a wrong option prints it on stderr only and ends with 2.
+TEST_F(EndeZuEnde, AufrufHilfeAufDerStandardausgabe) {
+  const char* pfad = std::getenv("OBERWELLE_PROGRAMM");
+  ASSERT_NE(pfad, nullptr) << "OBERWELLE_PROGRAMM nicht gesetzt";
+  const std::string ohne_anzeige = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + pfad + "'";
+  const std::string hilfe = ausgabe_von(ohne_anzeige + " --help 2>/dev/null; echo \"Status $?\"");
+  EXPECT_EQ(hilfe.rfind("Aufruf: oberwelle [Link oder Fragment", 0), 0u) << hilfe;
+  EXPECT_NE(hilfe.find("\nStatus 0\n"), std::string::npos) << hilfe;
+  const std::string falsch = ausgabe_von("QT_QPA_PLATFORM=offscreen '" + std::string(pfad) +
+                                         "' --hilfe 2>&1 >/dev/null; echo \"Status $?\"");
+  EXPECT_NE(falsch.find("Aufruf: oberwelle"), std::string::npos) << falsch;
+  EXPECT_NE(falsch.find("\nStatus 2\n"), std::string::npos) << falsch;
+}
+
 struct Skalierungsfall {
   const char* faktor;
   int schirm_breite, schirm_hoehe;

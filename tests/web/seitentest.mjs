@@ -434,7 +434,6 @@ describe('Zugänglichkeit', () => {
   });
 
   test('Der Name jedes Knopfs und Items enthält seinen sichtbaren Text, auch nach einem Wechsel der Aufschrift',
-    { todo: 'der Kern gibt dem Ausgangsknopf und den Items ihre Namen nach der Aufschrift erst mit der Änderung in zugangsnamen' },
     async () => {
       const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
       const pruefen = async (wann) => {

@@ -289,6 +289,12 @@ TEST_P(Formulartest, GedruecktFolgtDemSchemaUndDenAnsichtenImBild) {
     ui.klicken(s.klick);
     EXPECT_EQ(gedrueckt(), s.soll) << "nach " << elementname(s.klick);
   }
+  // An accepted entry redraws, which takes the views off the picture.
+  ui.klicken(Knopf::B_ua);
+  fokus_auf(Feld::E_r1);
+  ui.text(Feld::E_r1) = "5";
+  form.tab(Richtung::vorwaerts);
+  EXPECT_EQ(gedrueckt(), (std::array{false, false, false}));
 }
 
 TEST_P(Formulartest, AusgangswahlZeichnetNurBeiEinerAenderung) {

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <array>
 #include <cstdlib>
+#include <set>
 
 #include "analyse/farbe.h"
 #include "fenster/qt/beschriftung.h"
@@ -646,6 +648,51 @@ TEST_F(Formtest, BeantworteteBoxenBleibenNichtZurueck) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(form->findChildren<QObject*>().size(), objekte);
   EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{form.get()});
+}
+
+// Records the palette keys under which the style draws the buttons of the
+// message boxes: Fusion keeps each button's picture in Qt's pixmap cache
+// under that key, so a new key per box is a new picture per box.
+class Schluesselzeuge : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelButtonCommand && widget != nullptr &&
+        qobject_cast<const QMessageBox*>(widget->window()) != nullptr)
+      schluessel.insert(option->palette.cacheKey());
+    QProxyStyle::drawPrimitive(element, option, maler, widget);
+  }
+  mutable std::set<qint64> schluessel;
+};
+
+// Box after box the style draws the "OK" button under one palette key, so Qt's
+// pixmap cache holds its picture once, not once per box.
+TEST_F(Formtest, BoxenTeilenDieBilderDesStils) {
+  auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(stil, nullptr);
+  auto* zeuge = new Schluesselzeuge(QStyleFactory::create(QStringLiteral("Fusion")));
+  stil->setBaseStyle(zeuge);
+  // Each box is painted before it is answered.
+  int gezeigt = 0;
+  QTimer zeitgeber;
+  QObject::connect(&zeitgeber, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    box->grab();
+    ++gezeigt;
+    box->button(QMessageBox::Ok)->click();
+  });
+  zeitgeber.start(5);
+  for (int i = 0; i < 4; ++i) {
+    fokus_auf(Feld::EA1);
+    tippen(u8("x"));
+    taste(Qt::Key_Tab);
+  }
+  EXPECT_EQ(gezeigt, 4);
+  const std::set<qint64> schluessel = zeuge->schluessel;
+  stil->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  EXPECT_EQ(schluessel.size(), 1u);
 }
 
 }  // namespace

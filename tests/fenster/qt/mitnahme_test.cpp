@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -139,18 +141,72 @@ TEST_F(Mitnahmetest, BildUndWerteWerdenGespeichert) {
   EXPECT_TRUE(beantworter.boxen().empty());
 }
 
+// Opened from the keyboard the menu highlights its first entry; Home and End
+// go to the first and the last, the arrow keys still move one by one. Opened
+// by the mouse nothing is highlighted.
+TEST_F(Mitnahmetest, MenueTastenPos1UndEnde) {
+  QTest::mouseClick(form.get(), Qt::RightButton, Qt::NoModifier, QPoint(700, 700));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return offen(); }));
+  EXPECT_EQ(menue()->activeAction(), nullptr);
+  menue()->hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  const QList<QAction*>& alle = form->mitnahme().eintraege();
+  ASSERT_GE(alle.size(), 3);
+  element("Button1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(element("Button1"), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(offen());
+  EXPECT_EQ(menue()->activeAction(), alle.front());
+  const std::pair<Qt::Key, QAction*> schritte[] = {{Qt::Key_End, alle.back()},
+                                                   {Qt::Key_Home, alle.front()},
+                                                   {Qt::Key_Down, alle[1]},
+                                                   {Qt::Key_End, alle.back()},
+                                                   {Qt::Key_Up, alle[alle.size() - 2]},
+                                                   {Qt::Key_Home, alle.front()}};
+  for (const auto& [taste, erwartet] : schritte) {
+    QTest::keyClick(menue(), taste);
+    EXPECT_EQ(menue()->activeAction(), erwartet) << QKeySequence(taste).toString().toStdString();
+  }
+}
+
+// The file dialog speaks German: Qt's own translation is loaded.
+TEST_F(Mitnahmetest, DateiwahlSprichtDeutsch) {
+  QFileDialog wahl(form.get());
+  wahl.setOption(QFileDialog::DontUseNativeDialog);
+  wahl.setAcceptMode(QFileDialog::AcceptSave);
+  // Without the marks of the access keys, which a translation places freely.
+  const auto text = [&wahl](QFileDialog::DialogLabel teil) {
+    return wahl.labelText(teil).remove(QLatin1Char('&'));
+  };
+  EXPECT_EQ(text(QFileDialog::LookIn), u8("Suchen in:"));
+  EXPECT_EQ(text(QFileDialog::FileName), u8("Dateiname:"));
+  EXPECT_EQ(text(QFileDialog::Accept), u8("Speichern"));
+  EXPECT_EQ(text(QFileDialog::Reject), u8("Abbrechen"));
+}
+
+// A file that cannot be written is named with the reason in German.
 TEST_F(Mitnahmetest, SchreibfehlerUndGleitkommafehlerMeldenSich) {
-  ziel = ordner.filePath(QStringLiteral("fehlt/bild.png"));
-  {
+  QFile datei(ordner.filePath(QStringLiteral("datei.txt")));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.close();
+  const struct {
+    const char* pfad;
+    const char* grund;
+  } faelle[] = {
+      {"fehlt/bild.png", "Der Ordner existiert nicht."},
+      {"datei.txt/bild.png", "Ein Teil des Pfades ist kein Ordner."},
+  };
+  for (const auto& fall : faelle) {
+    ziel = ordner.filePath(u8(fall.pfad));
     Boxbeantworter beantworter;
     waehlen("Bild speichern (PNG)");
     ASSERT_EQ(beantworter.boxen().size(), 1u);
     EXPECT_EQ(beantworter.boxen()[0].titel, u8("Fehler"));
-    EXPECT_TRUE(beantworter.boxen()[0].text.startsWith(u8("Die Datei \"") + ziel +
-                                                       u8("\" konnte nicht geschrieben werden:\n")))
-        << beantworter.boxen()[0].text.toStdString();
+    EXPECT_EQ(
+        beantworter.boxen()[0].text,
+        u8("Die Datei \"") + ziel + u8("\" konnte nicht geschrieben werden:\n") + u8(fall.grund));
+    EXPECT_FALSE(QFile::exists(ziel));
   }
-  EXPECT_FALSE(QFile::exists(ziel));
 
   // Parameters that make the analysis fault: the fault box, no file choice.
   fokus_auf(Feld::E_r1);

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPushButton>
+#include <QRadioButton>
 #include <set>
 
 #include "form_testhilfe.h"
@@ -32,11 +33,11 @@ TEST_F(Formtest, ZugaenglicheNamenUndBeschreibungen) {
     const char* name;
   } elemente[] = {
       {"Button1", "Frequenzgang"},
-      {"B_ua", "Ausgangsspannung anzeigen"},
+      {"B_ua", "U R3 anzeigen"},
       {"Binvertier", "Invertieren"},
       {"Bende", "Beenden"},
       {"RG_Ua_Wahl", "Wahl der Ausgangsspannung"},
-      {"RG_Ua_Wahl_4", "Ausgangsspannung U C"},
+      {"RG_Ua_Wahl_4", "UA = U C"},
   };
   for (const auto& e : elemente) {
     QWidget* w = element(e.objekt);
@@ -78,6 +79,72 @@ TEST_F(Formtest, BildtexteAlsBeschreibungDesFensters) {
   EXPECT_GT(frequenzgang.size(), start.size()) << frequenzgang.toStdString();
   klick(form->steuerelemente().Binvertier);
   EXPECT_EQ(zugangstext(form.get(), QAccessible::Description), start);
+}
+
+}  // namespace
+
+namespace {
+
+// The caption as it reads, its runs of blanks taken as one.
+QString gelesen(const QString& aufschrift) {
+  return aufschrift.simplified();
+}
+
+// What a button or an item shows stands in its name, also when the output
+// button's caption changes with the output choice.
+TEST_F(Formtest, NameEnthaeltDieSichtbareAufschrift) {
+  const auto pruefen = [this] {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+      EXPECT_TRUE(zugangstext(b, QAccessible::Name).contains(gelesen(b->text())))
+          << b->objectName().toStdString() << ": " << b->text().toStdString();
+  };
+  pruefen();
+  klick(form->steuerelemente().ua_items[4]);
+  ASSERT_EQ(form->steuerelemente().B_ua->text(), u8("U C  anzeigen"));
+  EXPECT_EQ(zugangstext(form->steuerelemente().B_ua, QAccessible::Name), u8("U C anzeigen"));
+  pruefen();
+}
+
+// "Frequenzgang" and the output button stand pressed while their view is on
+// the picture, "Invertieren" while the light scheme is in force. "Beenden"
+// is no toggle. Every new picture is announced with its summary as the name
+// of the notification object, which Qt reports as a change of its name (on
+// the offscreen platform Qt passes no events on, so they are not counted).
+TEST_F(Formtest, SchalterZeigenIhrenZustandUndBilderWerdenAngesagt) {
+  const Steuerelemente& s = form->steuerelemente();
+  QObject* ansage = form->findChild<QObject*>(QStringLiteral("Bildansage"));
+  ASSERT_NE(ansage, nullptr);
+  const auto zustand = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->state(); };
+  const auto stand = [&] {
+    std::string text;
+    for (QPushButton* k : {s.Button1, s.B_ua, s.Binvertier}) {
+      EXPECT_TRUE(zustand(k).checkable) << k->objectName().toStdString();
+      text += zustand(k).checked ? '1' : '0';
+    }
+    return text;
+  };
+  EXPECT_FALSE(zustand(s.Bende).checkable);
+  EXPECT_EQ(stand(), "000");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ansage)->role(), QAccessible::Notification);
+
+  const struct {
+    QPushButton* knopf;
+    const char* stand;
+    const char* ansage_enthaelt;
+    bool mit_ansichten;
+  } schritte[] = {{s.Button1, "100", "Frequenzgang gezeigt.", true},
+                  {s.B_ua, "110", "Ausgangsansicht: UA eff = ", true},
+                  {s.Binvertier, "001", "Neues Bild, Ausgang U R3. UE eff = ", false}};
+  for (const auto& schritt : schritte) {
+    SCOPED_TRACE(schritt.knopf->objectName().toStdString());
+    klick(schritt.knopf);
+    EXPECT_EQ(stand(), schritt.stand);
+    const QString text = zugangstext(static_cast<QWidget*>(ansage), QAccessible::Name);
+    EXPECT_TRUE(text.startsWith(u8("Neues Bild, Ausgang U R3."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u8(schritt.ansage_enthaelt))) << text.toStdString();
+    EXPECT_EQ(text.contains(u8("Frequenzgang gezeigt.")), schritt.mit_ansichten);
+  }
+  klick(s.Binvertier);
 }
 
 }  // namespace
