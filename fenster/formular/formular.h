@@ -127,7 +127,7 @@ class Formular {
   // Whether a button that shows a state stands pressed (knopf_gedrueckt for
   // the state shown now); nothing for "Beenden", which shows no state.
   std::optional<bool> gedrueckt(Knopf knopf) const {
-    return knopf_gedrueckt(knopf, ansichtsstand());
+    return ::knopf_gedrueckt(knopf, ansichtsstand());
   }
   // What the picture and the scheme show, for the buttons' pressed state
   // (knopf_gedrueckt); it changes only with a new picture.

@@ -67,12 +67,7 @@ void ua_items_anlegen(QGroupBox* gruppe, Steuerelemente& s) {
     knopf->setFocusPolicy(Qt::StrongFocus);
     const Rechteck platz = ausgangsitem_platz(i);
     knopf->setGeometry(platz.links, platz.oben, platz.breite, platz.hoehe);
-    const Rechteck naechste =
-        ausgangsitem_platz(1, gruppe->width(), gruppe->height(), zeile, knopf->sizeHint().height());
-    zeilenabstand_merken(
-        *knopf, naechste.oben - ausgangsitem_platz(0, gruppe->width(), gruppe->height(), zeile,
-                                                   knopf->sizeHint().height())
-                                    .oben);
+    zeilenabstand_merken(*knopf, ausgangsitem_platz(1).oben - ausgangsitem_platz(0).oben);
     s.ua_knoepfe->addButton(knopf, i);
     s.ua_items[static_cast<std::size_t>(i)] = knopf;
   }
