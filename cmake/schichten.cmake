@@ -25,6 +25,7 @@ set(_SCHICHTEN
   "eingabe:           eingabe analyse"
   "fenster/ansichten: fenster/ansichten eingabe analyse"
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/rechenweg: fenster/rechenweg fenster/ansichten eingabe analyse"
   "fenster/mitnahme:  fenster/mitnahme eingabe analyse"
   "fenster/formular:  fenster/formular fenster/mitnahme fenster/ansichten eingabe analyse"
   "fenster/qt:        fenster/qt fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
