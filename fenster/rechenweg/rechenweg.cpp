@@ -168,6 +168,8 @@ class Aufbau {
     s.ergebnis = gleich(links, groesse(programm, s.einheit, format));
   }
 
+  void zeiger_setzen(const Zeigersatz& satz) { rw_.abschnitte.back().zeiger = satz; }
+
   void plausibilitaet(std::string text) { rw_.abschnitte.back().plausibilitaet = std::move(text); }
 
   const Schaltungszustand& z() const { return z_; }
@@ -370,6 +372,8 @@ Harmonische gleichanteil(Aufbau& a) {
       h_zahlen.teile.empty() ? Formel{} : gleich(H(0), h_zahlen));
   reell(s12, H(0), h, "");
   const Harmonische e = ausgang_der_harmonischen(a, 0, Komplex{h, 0});
+  a.zeiger_setzen(Zeigersatz{
+      {z.A[0], 0}, {I0.w, 0}, {(Erw(z.R1) * I0).w, 0}, {0, 0}, {U3.w, 0}, {0, 0}, {U3.w, 0}});
   a.plausibilitaet(
       "Bei Gleichspannung wirken nur R_1 und R_3 als Spannungsteiler: H_0 = "
       "R_3/(R_1 + R_3) für U R3 und U C, R_1/(R_1 + R_3) für U R1, 0 für U R2 und U L.");
@@ -442,13 +446,15 @@ Harmonische harmonische(Aufbau& a, int k) {
 
   Schritt& s9 = a.schritt("Spannung an R_1", gleich(U_bauteil("R1"), mal(R(1), I(k))),
                           gleich(U_bauteil("R1"), mal(groesse(z.R1, "Ω"), rechtwinklig(I_k, "A"))));
-  komplex(s9, U_bauteil("R1"), Komplex{z.R1, 0} * I_k, "V");
+  const Komplex U_R1 = Komplex{z.R1, 0} * I_k;
+  komplex(s9, U_bauteil("R1"), U_R1, "V");
 
   Schritt& s10 =
       a.schritt("Spannung an L", gleich(U_bauteil("L"), folge({j_einheit(), XL(), op("·"), I(k)})),
                 gleich(U_bauteil("L"),
                        folge({j_einheit(), groesse(X_L.w, "Ω"), op("·"), rechtwinklig(I_k, "A")})));
-  komplex(s10, U_bauteil("L"), Komplex{0, X_L} * I_k, "V");
+  const Komplex U_L = Komplex{0, X_L} * I_k;
+  komplex(s10, U_bauteil("L"), U_L, "V");
 
   Schritt& s11 =
       a.schritt("Spannung am Querzweig (an R_3)",
@@ -461,7 +467,8 @@ Harmonische harmonische(Aufbau& a, int k) {
       "Spannung an R_2", gleich(U_bauteil("R2"), mal(bruch(R(2), Z2()), zeiger("U", "p"))),
       gleich(U_bauteil("R2"),
              mal(bruch(groesse(z.R2, "Ω"), rechtwinklig(Z_2, "Ω")), rechtwinklig(U_p, "V"))));
-  komplex(s12, U_bauteil("R2"), Komplex{z.R2, 0} / Z_2 * U_p, "V");
+  const Komplex U_R2 = Komplex{z.R2, 0} / Z_2 * U_p;
+  komplex(s12, U_bauteil("R2"), U_R2, "V");
 
   Schritt& s13 = a.schritt(
       "Spannung an C",
@@ -470,7 +477,8 @@ Harmonische harmonische(Aufbau& a, int k) {
       gleich(U_bauteil("C"),
              mal(bruch(folge({op("−"), j_einheit(), groesse(X_C.w, "Ω")}), rechtwinklig(Z_2, "Ω")),
                  rechtwinklig(U_p, "V"))));
-  komplex(s13, U_bauteil("C"), Komplex{0, -X_C} / Z_2 * U_p, "V");
+  const Komplex U_C = Komplex{0, -X_C} / Z_2 * U_p;
+  komplex(s13, U_bauteil("C"), U_C, "V");
 
   Teiler t = teiler_berechnen(z.ua_wahl, z, Z_ges, Z_p, Z_2, X_L, X_C);
   Schritt& s14 = a.schritt("Übertragungsfunktion",
@@ -479,6 +487,9 @@ Harmonische harmonische(Aufbau& a, int k) {
   komplex(s14, H(k), t.wert, "");
 
   Harmonische e = ausgang_der_harmonischen(a, k, t.wert);
+  auto punkt = [](Komplex c) { return Zeigerpunkt{c.re.w, c.im.w}; };
+  a.zeiger_setzen(Zeigersatz{punkt(U_E), punkt(I_k), punkt(U_R1), punkt(U_L), punkt(U_p),
+                             punkt(U_R2), punkt(U_C)});
 
   const std::string laengs =
       X_L.w >= z.R1 ? dominanz("X_L", X_L.w, "R_1", z.R1) : dominanz("R_1", z.R1, "X_L", X_L.w);

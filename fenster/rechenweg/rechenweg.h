@@ -66,11 +66,21 @@ struct Schritt {
   std::string fehler;
 };
 
+// The phasors of one complete harmonic section, as the steps computed them,
+// for the phasor diagram: rectangular parts in V and A.
+struct Zeigerpunkt {
+  long double re = 0, im = 0;
+};
+struct Zeigersatz {
+  Zeigerpunkt U_E, I, U_R1, U_L, U_R3, U_R2, U_C;
+};
+
 struct Abschnitt {
   int k = 0;          // harmonic number, -1 for "Gesamt"
   std::string titel;  // "k = 1: Grundschwingung", "Gesamt"
   std::vector<Schritt> schritte;
   std::string plausibilitaet;  // one line: what the network does as ω → 0, ω → ∞, what dominates
+  std::optional<Zeigersatz> zeiger;  // a harmonic section that ran to its end
 };
 
 struct Rechenweg {
