@@ -101,8 +101,10 @@ std::string klartext(const Formel& f) {
       for (const Formel& teil : f.teile) {
         const std::string s = klartext(teil);
         const bool eng = s == "·" || s == "(" || s == ")" || s == ",";
-        if ((teil.art == Formelart::Operator && !eng) || teil.art == Formelart::Einheit ||
-            teil.art == Formelart::Wort) {
+        if (teil.art == Formelart::Einheit && s == "°") {
+          t += s;
+        } else if ((teil.art == Formelart::Operator && !eng) || teil.art == Formelart::Einheit ||
+                   teil.art == Formelart::Wort) {
           t.append(" ").append(s).append(" ");
         } else {
           t += s;
@@ -121,8 +123,10 @@ std::string klartext(const Formel& f) {
       return t;
     }
     case Formelart::Bezeichner: {
+      // A hat over U and I as the precomposed letters, which every font and
+      // screen reader knows; over anything else as a combining circumflex.
       std::string t = f.text;
-      if (f.hut) t += "\u0302";  // combining circumflex: Û, Î
+      if (f.hut) t = t == "U" ? "Û" : t == "I" ? "Î" : t + "\u0302";
       if (!f.unten.empty()) t.append("_").append(f.unten);
       if (!f.oben.empty()) t.append("^").append(f.oben);
       return t;

@@ -157,15 +157,31 @@ class Aufbau {
   }
 
   // Sets a result the form shows: the route's value is kept for the tests,
-  // the step writes the program's value. A program that faulted has no value
-  // to show; its fault ends the document here.
+  // the step writes the program's value. When the program's analysis
+  // faulted, the form shows none of its values: a harmonic's steps then show
+  // the route's own value, so that the route runs on to the step where it
+  // fails itself, and the total, which needs the whole analysis, ends with
+  // the program's fault.
   void formwert(Schritt& s, const Formel& links, Erw route, Formwert welcher, long double programm,
                 std::string einheit_text, Zahlformat format) {
-    if (programmfehler_) throw *programmfehler_;
     reell(s, links, route, std::move(einheit_text), format);
+    if (programmfehler_) {
+      const bool gesamt = welcher == Formwert::Ausgang_eff || welcher == Formwert::Eingang_eff ||
+                          welcher == Formwert::Klirrfaktor_aus ||
+                          welcher == Formwert::Klirrfaktor_ein;
+      if (gesamt) throw *programmfehler_;
+      return;
+    }
     s.formwert = welcher;
     s.programmwert = programm;
     s.ergebnis = gleich(links, groesse(programm, s.einheit, format));
+  }
+
+  bool programm_fehlerfrei() const { return !programmfehler_; }
+
+  // A step that writes values only the program's analysis gives.
+  void programmwerte_noetig() const {
+    if (programmfehler_) throw *programmfehler_;
   }
 
   void zeiger_setzen(const Zeigersatz& satz) { rw_.abschnitte.back().zeiger = satz; }
@@ -223,6 +239,13 @@ Teiler teiler_berechnen(std::uint8_t wahl, const Schaltungszustand& z, Komplex Z
   }
 }
 
+// The number of whole turns (multiples of 360°) to add to `winkel` to come
+// nearest to `ziel`.
+int volle_drehungen(long double ziel, Erw winkel) {
+  const Erw abstand = (Erw(ziel) - winkel) / 360;
+  return static_cast<int>(int64_gerundet80(erw80_aus_ld(abstand.w)));
+}
+
 // The gain, its angle, the output's amplitude and phase: the four values of a
 // harmonic that the form shows, from the route's H_k.
 Harmonische ausgang_der_harmonischen(Aufbau& a, int k, Komplex h) {
@@ -261,23 +284,41 @@ Harmonische ausgang_der_harmonischen(Aufbau& a, int k, Komplex h) {
         "H = 0: Der Winkel ist hier nicht bestimmt. Die Frequenzgangtabelle zeigt den Winkel des "
         "Nenners der Übertragungsfunktion mit umgekehrtem Vorzeichen.";
   }
-  a.formwert(s2, funktion("arg", H(k)), unbestimmt ? Erw(z.dPhi[k]) : komplex_winkel_grad(h),
-             Formwert::Phasenverschiebung, z.dPhi[k], "°", Zahlformat::f7_3);
+  Erw winkel_route = !unbestimmt               ? komplex_winkel_grad(h)
+                     : a.programm_fehlerfrei() ? Erw(z.dPhi[k])
+                                               : Erw(0);
+  // An angle is fixed only up to whole turns. The frequency-response table
+  // takes the numerator's angle minus the denominator's, which may lie a turn
+  // away from arg H in -180..180; the step names the turn it adds.
+  if (!unbestimmt && a.programm_fehlerfrei()) {
+    const int drehungen = volle_drehungen(z.dPhi[k], winkel_route);
+    if (drehungen != 0) {
+      winkel_route = winkel_route + Erw(360) * drehungen;
+      s2.erlaeuterung =
+          "Ein Winkel ist nur bis auf volle Umdrehungen bestimmt; die "
+          "Frequenzgangtabelle zeigt ihn hier um " +
+          std::to_string(drehungen * 360) + "° verschoben.";
+    }
+  }
+  a.formwert(s2, funktion("arg", H(k)), winkel_route, Formwert::Phasenverschiebung, z.dPhi[k], "°",
+             Zahlformat::f7_3);
 
   Schritt& s3 = a.schritt(
       "Amplitude der Ausgangsspannung", gleich(UA(k), mal(betrag_von(H(k)), UE(k))),
-      gleich(UA(k), mal(zahl(z.G[k], Zahlformat::e5), groesse(z.A[k], "V", Zahlformat::e6))));
+      gleich(UA(k), mal(zahl(a.programm_fehlerfrei() ? z.G[k] : e.betrag_h.w, Zahlformat::e5),
+                        groesse(z.A[k], "V", Zahlformat::e6))));
   e.amplitude = e.betrag_h * z.A[k];
   a.formwert(s3, UA(k), e.amplitude, Formwert::Ausgangsamplitude, z.UA_A[k], "V", Zahlformat::e5);
 
   if (k > 0) {
-    Schritt& s4 =
-        a.schritt("Phase der Ausgangsspannung",
-                  gleich(phiA(k), folge({phi(k), op("+"), funktion("arg", H(k))})),
-                  gleich(phiA(k), folge({groesse(z.Phi[k], "°", Zahlformat::f7_3), op("+"),
-                                         zahl_geklammert(z.dPhi[k], Zahlformat::f7_3, "°")})));
+    Schritt& s4 = a.schritt(
+        "Phase der Ausgangsspannung",
+        gleich(phiA(k), folge({phi(k), op("+"), funktion("arg", H(k))})),
+        gleich(phiA(k), folge({groesse(z.Phi[k], "°", Zahlformat::f7_3), op("+"),
+                               zahl_geklammert(a.programm_fehlerfrei() ? z.dPhi[k] : winkel_route.w,
+                                               Zahlformat::f7_3, "°")})));
     s4.route_unbestimmt = unbestimmt;
-    const Erw route = Erw(z.Phi[k]) + (unbestimmt ? Erw(z.dPhi[k]) : komplex_winkel_grad(h));
+    const Erw route = Erw(z.Phi[k]) + winkel_route;
     a.formwert(s4, phiA(k), route, Formwert::Ausgangsphase, summe_roh(z.Phi[k], z.dPhi[k]), "°",
                Zahlformat::f7_3);
   }
@@ -570,6 +611,7 @@ void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long d
 
   Schritt& s1 =
       a.schritt("Ausgangsspannung als Summe der Harmonischen", zeitfunktion_formel("A", "A"));
+  a.programmwerte_noetig();
   s1.ergebnis = zeitfunktion_mit_zahlen("A", z.UA_A, phase_a);
 
   Schritt& s2 = a.schritt("Effektivwert der Ausgangsspannung", effektivwert_formel("A"),
@@ -605,11 +647,16 @@ void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long d
   // The route's factor from its own values, with the program's rules: no
   // harmonics 2..4 give 0, no fundamental or no alternating part no factor,
   // and a rounding residue below zero counts as 0.
-  const bool ohne_oberschwingung =
-      h[2].amplitude.w == 0 && h[3].amplitude.w == 0 && h[4].amplitude.w == 0;
-  const Erw d_ua = ohne_oberschwingung ? Erw(1) : quadrat(ua_eff) - quadrat(h[0].amplitude);
-  const Erw n_ua = ohne_oberschwingung ? Erw(0) : d_ua - quadrat(h[1].amplitude) / 2;
-  if (!k_ua || h[1].amplitude.w == 0 || d_ua.w == 0) {
+  // It subtracts squares of nearly equal size where the DC part dominates,
+  // so it takes the numbers written above it, the program's amplitudes and
+  // effective value, as a student copies them: from the route's own last
+  // bits the difference could come out a digit apart.
+  const bool ohne_oberschwingung = z.UA_A[2] == 0 && z.UA_A[3] == 0 && z.UA_A[4] == 0;
+  const Erw d_ua = ohne_oberschwingung ? Erw(1) : quadrat(z.UA_eff) - quadrat(z.UA_A[0]);
+  const Erw n_ua = ohne_oberschwingung
+                       ? Erw(0)
+                       : quadrat(z.UA_eff) - quadrat(z.UA_A[0]) - quadrat(z.UA_A[1]) / 2;
+  if (!k_ua || z.UA_A[1] == 0 || d_ua.w == 0) {
     s3.erlaeuterung =
         "k_UA entfällt: Die Ausgangsspannung hat keine Grundschwingung (Û_A,1 = 0) "
         "oder keinen Wechselanteil.";
