@@ -61,8 +61,10 @@ std::string mathml_grenze(std::string_view s) {
 
 std::string mathml_knoten(const Formel& f);
 
+// A part of a fraction or a power as one row; a sequence is one already.
 std::string mathml_zeile(const Formel& f) {
-  return element("mrow", mathml_knoten(f));
+  const std::string t = mathml_knoten(f);
+  return t.starts_with("<mrow>") ? t : element("mrow", t);
 }
 
 std::string mathml_knoten(const Formel& f) {
