@@ -97,7 +97,7 @@ TEST(Formelschrift, MathmlIstWohlgeformtesMathmlCore) {
   for (const std::string& z : zeilen) inhalt += z + "\n";
   const auto datei = temporaere_datei("rechenweg_mathml.txt");
   datei_schreiben(datei, inhalt);
-  EXPECT_EQ(rechenweg_python("mathml_pruefen.py", "'" + datei.string() + "'"),
+  EXPECT_EQ(rechenweg_python("mathml_pruefen.py", zitiert(datei)),
             "ok " + std::to_string(zeilen.size()) + "\n");
   std::filesystem::remove(datei);
 }
