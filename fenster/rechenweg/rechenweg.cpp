@@ -234,8 +234,11 @@ Teiler teiler_berechnen(std::uint8_t wahl, const Schaltungszustand& z, Komplex Z
       return {mal(bruch(Zp(), Z()), bruch(folge({op("−"), j_einheit(), XC()}), Z2())),
               mal(bruch(Zpw, Zw), bruch(folge({op("−"), j_einheit(), groesse(X_C.w, "Ω")}), Z2w)),
               Z_p / Z_ges * (Komplex{0, -X_C} / Z_2)};
-    default:
+    case 3:
       return {bruch(Zp(), Z()), bruch(Zpw, Zw), Z_p / Z_ges};
+    default:
+      // No output chosen yet: the program's numerator is 0, and so is H.
+      return {ganze_zahl(0), ganze_zahl(0), Komplex{}};
   }
 }
 
@@ -397,14 +400,15 @@ Harmonische gleichanteil(Aufbau& a) {
       h_zahlen = bruch(groesse(z.R1, "Ω"), groesse(Z_ges.w, "Ω"));
       h = Erw(z.R1) / Z_ges;
       break;
-    case 2:
-    case 4:
-      h_formel = ganze_zahl(0);
-      break;
-    default:
+    case 3:
+    case 5:
       h_formel = bruch(R(3), Z());
       h_zahlen = bruch(groesse(z.R3, "Ω"), groesse(Z_ges.w, "Ω"));
       h = Erw(z.R3) / Z_ges;
+      break;
+    default:
+      // U R2 and U L have no DC part; with no output chosen H is 0 too.
+      h_formel = ganze_zahl(0);
       break;
   }
   Schritt& s12 = a.schritt(

@@ -82,7 +82,7 @@ class Dokument:
             w[(0, "Spannung an R_3")] = R3 * I0
             w[(0, "Spannung an R_2")] = mpf(0)
             w[(0, "Spannung an C")] = R3 * I0
-            H0 = {1: R1 / Z0, 2: mpf(0), 3: R3 / Z0, 4: mpf(0), 5: R3 / Z0}[self.wahl]
+            H0 = {1: R1 / Z0, 3: R3 / Z0, 5: R3 / Z0}.get(self.wahl, mpf(0))
             w[(0, "Übertragungsfaktor")] = H0
             w[(0, "Betrag der Übertragungsfunktion")] = abs(H0)
             w[(0, "Phasenverschiebung")] = mpf(0)
@@ -115,7 +115,7 @@ class Dokument:
             w[(k, "Spannung an R_2")] = R2 / Z2 * Up
             w[(k, "Spannung an C")] = mpc(0, -XC) / Z2 * Up
             H = {1: R1 / Z, 2: Zp / Z * R2 / Z2, 3: Zp / Z, 4: mpc(0, XL) / Z,
-                 5: Zp / Z * mpc(0, -XC) / Z2}[self.wahl]
+                 5: Zp / Z * mpc(0, -XC) / Z2}.get(self.wahl, mpc(0))
             w[(k, "Übertragungsfunktion")] = H
             w[(k, "Betrag der Übertragungsfunktion")] = abs(H)
             w[(k, "Phasenverschiebung")] = ("winkel", grad(H))

@@ -275,6 +275,24 @@ TEST(Rechenweg, ProgrammfehlerBeendetDieGesamtrechnung) {
   EXPECT_EQ(rw.abschnitte.size(), 6u);
 }
 
+// Before the first redraw no output is chosen: the program's numerator is
+// 0, and the worked solution's H with it.
+TEST(Rechenweg, OhneGewaehltenAusgangIstHNull) {
+  const Rechenweg rw = rechenweg_erstellen(mit_ausgang(0));
+  EXPECT_FALSE(rw.abgebrochen);
+  EXPECT_EQ(rw.ua_name, "");
+  int gains = 0;
+  for (const Abschnitt& a : rw.abschnitte) {
+    for (const Schritt& s : a.schritte) {
+      if (s.formwert != Formwert::Verstaerkung) continue;
+      ++gains;
+      EXPECT_EQ(s.programmwert, 0.0L);
+      EXPECT_EQ(s.wert_re, 0.0L);
+    }
+  }
+  EXPECT_EQ(gains, 5);
+}
+
 TEST(Rechenweg, StufenZeigenFormelnZahlenOderErgebnisse) {
   const Rechenweg rw = rechenweg_erstellen(mit_ausgang(5));
   const Schritt& xl = rw.abschnitte[1].schritte[1];

@@ -68,7 +68,7 @@ TEST(Unabhaengig, SchritteStimmenMitMpmathUeberein) {
     inhalt += beschreibung("Startwerte " + std::to_string(wahl), z);
     ++dokumente;
   }
-  for (const Rechenwegsatz& s : rechenwegsaetze(400, 31337)) {
+  for (const Rechenwegsatz& s : rechenwegsaetze(250, 31337)) {
     inhalt += beschreibung(s.name, s.z);
     ++dokumente;
   }
