@@ -15,6 +15,13 @@
 
 namespace {
 
+bool mpmath_vorhanden() {
+  static const bool vorhanden =
+      python_vorhanden() &&
+      rechenweg_python("rechenweg_pruefung.py", "--mpmath").find("ja") != std::string::npos;
+  return vorhanden;
+}
+
 // A value exactly, as sign, significand and power of two: v = m · 2^e.
 std::string exakt(long double v) {
   const Erw80 x = erw80_aus_ld(v);
@@ -57,9 +64,8 @@ std::string beschreibung(const std::string& name, const Schaltungszustand& z) {
 }
 
 TEST(Unabhaengig, SchritteStimmenMitMpmathUeberein) {
-  if (!python_vorhanden()) GTEST_SKIP() << "SKIPPED: python3 fehlt, keine unabhängige Rechnung";
-  if (rechenweg_python("rechenweg_pruefung.py", "--mpmath").find("ja") == std::string::npos)
-    GTEST_SKIP() << "SKIPPED: python3-mpmath fehlt, keine unabhängige Rechnung";
+  if (!mpmath_vorhanden())
+    GTEST_SKIP() << "SKIPPED: python3 oder python3-mpmath fehlt, keine unabhängige Rechnung";
   std::string inhalt;
   int dokumente = 0;
   for (std::uint8_t wahl = 1; wahl <= 5; ++wahl) {
@@ -89,9 +95,8 @@ TEST(Unabhaengig, SchritteStimmenMitMpmathUeberein) {
 // magnitude of Û_R3 at k = 1 one unit off in its last digit, and the gain of
 // k = 1 one unit off.
 TEST(Unabhaengig, PruefungFindetEineFalscheZiffer) {
-  if (!python_vorhanden()) GTEST_SKIP() << "SKIPPED: python3 fehlt, keine unabhängige Rechnung";
-  if (rechenweg_python("rechenweg_pruefung.py", "--mpmath").find("ja") == std::string::npos)
-    GTEST_SKIP() << "SKIPPED: python3-mpmath fehlt, keine unabhängige Rechnung";
+  if (!mpmath_vorhanden())
+    GTEST_SKIP() << "SKIPPED: python3 oder python3-mpmath fehlt, keine unabhängige Rechnung";
   Schaltungszustand z = startzustand();
   z.ua_wahl = 3;
   const std::string richtig = beschreibung("Startwerte", z);
@@ -100,18 +105,23 @@ TEST(Unabhaengig, PruefungFindetEineFalscheZiffer) {
       {"1|Betrag der Übertragungsfunktion|e|1,0384|",
        "1|Betrag der Übertragungsfunktion|e|1,0385|"},
   };
+  // Each forged document on its own: the check names exactly one deviation in each.
+  std::string falsch;
   for (const auto& [vorher, nachher] : faelschungen) {
-    SCOPED_TRACE(nachher);
-    std::string falsch = richtig;
-    const std::size_t stelle = falsch.find(vorher);
+    std::string dokument = richtig;
+    const std::size_t stelle = dokument.find(vorher);
     ASSERT_NE(stelle, std::string::npos) << richtig;
-    falsch.replace(stelle, vorher.size(), nachher);
-    const auto datei = temporaere_datei("rechenweg_falsch.txt");
-    datei_schreiben(datei, falsch);
-    const std::string ausgabe = rechenweg_python("rechenweg_pruefung.py", zitiert(datei));
-    std::filesystem::remove(datei);
-    EXPECT_EQ(ausgabe.rfind("1 Abweichungen:", 0), 0u) << ausgabe;
+    dokument.replace(stelle, vorher.size(), nachher);
+    falsch += dokument;
   }
+  const auto datei = temporaere_datei("rechenweg_falsch.txt");
+  datei_schreiben(datei, falsch);
+  const std::string ausgabe = rechenweg_python("rechenweg_pruefung.py", zitiert(datei));
+  std::filesystem::remove(datei);
+  EXPECT_EQ(ausgabe.rfind("2 Abweichungen:", 0), 0u) << ausgabe;
+  EXPECT_NE(ausgabe.find("Spannung am Querzweig (an R_3): gezeigt"), std::string::npos) << ausgabe;
+  EXPECT_NE(ausgabe.find("Betrag der Übertragungsfunktion: gezeigt 1,0385"), std::string::npos)
+      << ausgabe;
 }
 
 }  // namespace
