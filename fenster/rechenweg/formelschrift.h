@@ -4,6 +4,7 @@
 
 #include "fenster/rechenweg/formel.h"
 #include "fenster/rechenweg/rechenweg.h"
+#include "fenster/rechenweg/stufen.h"
 
 // Writers of the formula tree and of the worked solution as plain strings,
 // for the front-ends to hand on: MathML Core for the page, which the browsers

@@ -3,6 +3,7 @@
 // sets, the fault cases, and the levels with "Schritt für Schritt".
 
 #include "fenster/rechenweg/rechenweg.h"
+#include "fenster/rechenweg/stufen.h"
 
 #include <gtest/gtest.h>
 
