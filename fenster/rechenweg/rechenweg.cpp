@@ -540,10 +540,14 @@ Harmonische harmonische(Aufbau& a, int k) {
       X_L.w >= z.R1 ? dominanz("X_L", X_L.w, "R_1", z.R1) : dominanz("R_1", z.R1, "X_L", X_L.w);
   const std::string quer =
       X_C.w >= z.R2 ? dominanz("X_C", X_C.w, "R_2", z.R2) : dominanz("R_2", z.R2, "X_C", X_C.w);
-  a.plausibilitaet(
-      "ω → 0: L wirkt als Kurzschluss, C als Unterbrechung; ω → ∞: L als "
-      "Unterbrechung, C als Kurzschluss, die Spannung liegt dann fast ganz an L. Bei k = " +
-      ks + " " + laengs + "; im Zweig R_2–C " + quer + ".");
+  // Without an inductance nothing blocks as ω grows: C shorts R_2's branch
+  // and the network tends to the divider of R_1 and R_3 ∥ R_2.
+  const std::string grenze = z.L > 0 ? "L als Unterbrechung, C als Kurzschluss, die Spannung "
+                                       "liegt dann fast ganz an L"
+                                     : "C als Kurzschluss; ohne Spule (L = 0) bleibt nur der "
+                                       "Teiler aus R_1 und R_3 ∥ R_2";
+  a.plausibilitaet("ω → 0: L wirkt als Kurzschluss, C als Unterbrechung; ω → ∞: " + grenze +
+                   ". Bei k = " + ks + " " + laengs + "; im Zweig R_2–C " + quer + ".");
   return e;
 }
 

@@ -129,17 +129,19 @@ TEST(Formelschrift, LatexDokumentUebersetztMitPdflatex) {
   struct Fall {
     const char* name;
     std::uint8_t wahl;
-    bool c_null;
+    enum { keine, c_null, l_null } aenderung;
     Stufe stufe;
   };
-  const Fall faelle[] = {{"UR3", 3, false, Stufe::Formeln_mit_Zahlen},
-                         {"UL_Ergebnisse", 4, false, Stufe::Ergebnisse},
-                         {"UC_Fehler_Formeln", 5, true, Stufe::Formeln}};
+  const Fall faelle[] = {{"UR3", 3, Fall::keine, Stufe::Formeln_mit_Zahlen},
+                         {"UL_Ergebnisse", 4, Fall::keine, Stufe::Ergebnisse},
+                         {"UR2_ohne_L", 2, Fall::l_null, Stufe::Formeln_mit_Zahlen},
+                         {"UC_Fehler_Formeln", 5, Fall::c_null, Stufe::Formeln}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Schaltungszustand z = startzustand();
     z.ua_wahl = f.wahl;
-    if (f.c_null) z.C = 0;
+    if (f.aenderung == Fall::c_null) z.C = 0;
+    if (f.aenderung == Fall::l_null) z.L = 0;
     const std::string quelltext = latex_dokument(rechenweg_erstellen(z), f.stufe);
     EXPECT_NE(quelltext.find("\\usepackage{amsmath}"), std::string::npos);
     std::string protokoll;
