@@ -431,10 +431,21 @@ std::string dominanz(const std::string& gross, long double wert_gross, const std
          zahltext(wert_klein) + " Ω";
 }
 
-Harmonische harmonische(Aufbau& a, int k) {
+// The impedances of one harmonic.
+struct Impedanzen {
+  Erw w{0}, X_L{0}, X_C{0};
+  Komplex Z_2, Z_p, Z_ges;
+};
+
+// The phasors of one harmonic.
+struct Spannungen {
+  Komplex U_E, I, U_R1, U_L, U_p, U_R2, U_C;
+};
+
+// Steps 1 to 6 of a harmonic: ω_k, the two reactances, the branch R_2–C, the
+// parallel circuit and the whole impedance.
+Impedanzen impedanzen(Aufbau& a, int k) {
   const Schaltungszustand& z = a.z();
-  const std::string ks = std::to_string(k);
-  a.abschnitt(k, abschnittstitel(k));
 
   Schritt& s1 = a.schritt("Kreisfrequenz", gleich(omega(k), mal(ganze_zahl(k), omega(1))),
                           gleich(omega(k), mal(ganze_zahl(k), groesse(z.w1, "1/s"))));
@@ -475,7 +486,18 @@ Harmonische harmonische(Aufbau& a, int k) {
                          rechtwinklig(Z_p, "Ω")})));
   const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
   komplex(s6, Z(), Z_ges, "Ω");
+  return {w, X_L, X_C, Z_2, Z_p, Z_ges};
+}
 
+// Steps 7 to 13: the input phasor, the current and the five component voltages.
+Spannungen spannungen(Aufbau& a, int k, const Impedanzen& i) {
+  const Schaltungszustand& z = a.z();
+  const std::string ks = std::to_string(k);
+  const Erw& X_L = i.X_L;
+  const Erw& X_C = i.X_C;
+  const Komplex& Z_2 = i.Z_2;
+  const Komplex& Z_p = i.Z_p;
+  const Komplex& Z_ges = i.Z_ges;
   Schritt& s7 = a.schritt("Zeiger der Eingangsspannung",
                           gleich(UE(k), folge({bezeichner("A", ks), op("∠"), phi(k)})),
                           gleich(UE(k), polar(z.A[k], z.Phi[k], "V")));
@@ -524,18 +546,12 @@ Harmonische harmonische(Aufbau& a, int k) {
                  rechtwinklig(U_p, "V"))));
   const Komplex U_C = Komplex{0, -X_C} / Z_2 * U_p;
   komplex(s13, U_bauteil("C"), U_C, "V");
+  return {U_E, I_k, U_R1, U_L, U_p, U_R2, U_C};
+}
 
-  Teiler t = teiler_berechnen(z.ua_wahl, z, Z_ges, Z_p, Z_2, X_L, X_C);
-  Schritt& s14 = a.schritt("Übertragungsfunktion",
-                           gleich(H(k), gleich(bruch(UA(k), UE(k)), std::move(t.formel))),
-                           gleich(H(k), std::move(t.mit_zahlen)));
-  komplex(s14, H(k), t.wert, "");
-
-  Harmonische e = ausgang_der_harmonischen(a, k, t.wert);
-  auto punkt = [](Komplex c) { return Zeigerpunkt{c.re.w, c.im.w}; };
-  a.zeiger_setzen(Zeigersatz{punkt(U_E), punkt(I_k), punkt(U_R1), punkt(U_L), punkt(U_p),
-                             punkt(U_R2), punkt(U_C)});
-
+// The plausibility line of a harmonic: the limits of ω and which part
+// dominates the series and the R_2–C branch at this harmonic.
+std::string plausibilitaet_der_harmonischen(const Schaltungszustand& z, int k, Erw X_L, Erw X_C) {
   const std::string laengs =
       X_L.w >= z.R1 ? dominanz("X_L", X_L.w, "R_1", z.R1) : dominanz("R_1", z.R1, "X_L", X_L.w);
   const std::string quer =
@@ -546,8 +562,27 @@ Harmonische harmonische(Aufbau& a, int k) {
                                        "liegt dann fast ganz an L"
                                      : "C als Kurzschluss; ohne Spule (L = 0) bleibt nur der "
                                        "Teiler aus R_1 und R_3 ∥ R_2";
-  a.plausibilitaet("ω → 0: L wirkt als Kurzschluss, C als Unterbrechung; ω → ∞: " + grenze +
-                   ". Bei k = " + ks + " " + laengs + "; im Zweig R_2–C " + quer + ".");
+  return "ω → 0: L wirkt als Kurzschluss, C als Unterbrechung; ω → ∞: " + grenze +
+         ". Bei k = " + std::to_string(k) + " " + laengs + "; im Zweig R_2–C " + quer + ".";
+}
+
+Harmonische harmonische(Aufbau& a, int k) {
+  const Schaltungszustand& z = a.z();
+  a.abschnitt(k, abschnittstitel(k));
+  const Impedanzen i = impedanzen(a, k);
+  const Spannungen u = spannungen(a, k, i);
+
+  Teiler t = teiler_berechnen(z.ua_wahl, z, i.Z_ges, i.Z_p, i.Z_2, i.X_L, i.X_C);
+  Schritt& s14 = a.schritt("Übertragungsfunktion",
+                           gleich(H(k), gleich(bruch(UA(k), UE(k)), std::move(t.formel))),
+                           gleich(H(k), std::move(t.mit_zahlen)));
+  komplex(s14, H(k), t.wert, "");
+
+  Harmonische e = ausgang_der_harmonischen(a, k, t.wert);
+  auto punkt = [](Komplex c) { return Zeigerpunkt{c.re.w, c.im.w}; };
+  a.zeiger_setzen(Zeigersatz{punkt(u.U_E), punkt(u.I), punkt(u.U_R1), punkt(u.U_L), punkt(u.U_p),
+                             punkt(u.U_R2), punkt(u.U_C)});
+  a.plausibilitaet(plausibilitaet_der_harmonischen(z, k, i.X_L, i.X_C));
   return e;
 }
 
