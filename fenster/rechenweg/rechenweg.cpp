@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "analyse/erw_roh.h"
 #include "analyse/gleitkomma.h"
 #include "analyse/wellen.h"
 #include "fenster/rechenweg/komplex.h"
@@ -645,10 +646,10 @@ Erw quadrat(Erw x) {
   return x * x;
 }
 
-void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long double> k_ua,
-            std::optional<long double> k_ue) {
+// The output's steps of the total: u_A(t) as a sum, U_A,eff and k_UA.
+void gesamt_ausgang(Aufbau& a, const std::array<Harmonische, 5>& h,
+                    std::optional<long double> k_ua) {
   const Schaltungszustand& z = a.z();
-  a.abschnitt(-1, "Gesamt");
   std::array<long double, 5> phase_a{};
   for (int k = 1; k <= 4; ++k) phase_a[k] = summe_roh(z.Phi[k], z.dPhi[k]);
 
@@ -687,13 +688,12 @@ void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long d
                              w_zahlen)),
             folge({ganze_zahl(100), einheit("%")})));
   }
-  // The route's factor from its own values, with the program's rules: no
-  // harmonics 2..4 give 0, no fundamental or no alternating part no factor,
-  // and a rounding residue below zero counts as 0.
-  // It subtracts squares of nearly equal size where the DC part dominates,
-  // so it takes the numbers written above it, the program's amplitudes and
-  // effective value, as a student copies them: from the route's own last
-  // bits the difference could come out a digit apart.
+  // The factor with the program's rules: no harmonics 2..4 give 0, no
+  // fundamental or no alternating part no factor, and a rounding residue
+  // below zero counts as 0. It subtracts squares of nearly equal size where
+  // the DC part dominates, so it takes the numbers written above it, the
+  // program's amplitudes and effective value, as a student copies them: from
+  // the route's own last bits the difference could come out a digit apart.
   const bool ohne_oberschwingung = z.UA_A[2] == 0 && z.UA_A[3] == 0 && z.UA_A[4] == 0;
   const Erw d_ua = ohne_oberschwingung ? Erw(1) : quadrat(z.UA_eff) - quadrat(z.UA_A[0]);
   const Erw n_ua = ohne_oberschwingung
@@ -710,7 +710,11 @@ void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long d
     a.formwert(s3, bezeichner("k", "UA"), Erw(100) * wurzel(q), Formwert::Klirrfaktor_aus, *k_ua,
                "%", Zahlformat::f7_3);
   }
+}
 
+// The input's steps of the total: u_E(t) as a sum, U_E,eff and k_UE.
+void gesamt_eingang(Aufbau& a, std::optional<long double> k_ue) {
+  const Schaltungszustand& z = a.z();
   std::array<long double, 5> phase_e = z.Phi;
   Schritt& s4 =
       a.schritt("Eingangsspannung als Summe der Harmonischen", zeitfunktion_formel("E", "E"));
@@ -755,10 +759,26 @@ void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long d
     a.formwert(s6, bezeichner("k", "UE"), Erw(100) * wurzel(n_ue / d_ue), Formwert::Klirrfaktor_ein,
                *k_ue, "%", Zahlformat::f7_3);
   }
+}
 
+void gesamt(Aufbau& a, const std::array<Harmonische, 5>& h, std::optional<long double> k_ua,
+            std::optional<long double> k_ue) {
+  a.abschnitt(-1, "Gesamt");
+  gesamt_ausgang(a, h, k_ua);
+  gesamt_eingang(a, k_ue);
+  // |U_0| <= U_eff <= |U_0| + Σ Û_k/√2: the root of a sum of squares lies
+  // between its largest term and the sum of all. Unchecked, as it only
+  // writes a text after the last step: it must not turn into a fault there.
+  const Schaltungszustand& z = a.z();
+  const long double gleich_a = z.UA_A[0] < 0 ? -z.UA_A[0] : z.UA_A[0];
+  long double summe = gleich_a;
+  const long double wurzel2 = wurzel_roh(2);
+  for (int k = 1; k <= 4; ++k) summe = summe_roh(summe, quotient_roh(z.UA_A[k], wurzel2));
   a.plausibilitaet(
       "Der Effektivwert liegt zwischen dem Betrag des Gleichanteils und der Summe "
-      "der Effektivwerte aller Anteile; ohne 2. bis 4. Harmonische ist der Klirrfaktor 0.");
+      "der Effektivwerte aller Anteile, hier " +
+      zahltext(gleich_a) + " V ≤ " + zahltext(z.UA_eff) + " V ≤ " + zahltext(summe) +
+      " V; ohne 2. bis 4. Harmonische ist der Klirrfaktor 0.");
 }
 
 }  // namespace
