@@ -101,7 +101,8 @@ std::string klartext(const Formel& f) {
       for (const Formel& teil : f.teile) {
         const std::string s = klartext(teil);
         const bool eng = s == "·" || s == "(" || s == ")" || s == ",";
-        if (teil.art == Formelart::Einheit && s == "°") {
+        const bool vorzeichen = &teil == &f.teile.front() && s == "−";
+        if (vorzeichen || (teil.art == Formelart::Einheit && s == "°")) {
           t += s;
         } else if ((teil.art == Formelart::Operator && !eng) || teil.art == Formelart::Einheit ||
                    teil.art == Formelart::Wort) {

@@ -65,6 +65,25 @@ TEST(Formelschrift, KleineFormelnInLatexUndMathml) {
             "X$_{\\mathrm{L}}$ = 0, X$_{\\mathrm{C}}$ $\\to$ $\\infty$, 100 \\% \\& mehr");
 }
 
+// The plain text that screen readers get and that is copied: blanks around
+// relations and binary operators, none after a leading sign, parentheses
+// around a fraction's part of several pieces, the hat as Û and Î.
+TEST(Formelschrift, Klartext) {
+  const std::pair<Formel, const char*> faelle[] = {
+      {folge({op("−"), j_einheit(), bezeichner("X", "C")}), "−jX_C"},
+      {bruch(bezeichner("R", "3"), folge({bezeichner("R", "3"), op("+"), bezeichner("Z", "2")})),
+       "R_3/(R_3 + Z_2)"},
+      {folge({zahl_de(5, Zahlformat::e6), einheit("V"), op("∠"), zahl_de(-30, Zahlformat::f7_3),
+              einheit("°")}),
+       "5,00000 V ∠ −30,000°"},
+      {wurzel_aus(hoch(bezeichner("U", "0"), ganze_zahl(2))), "√(U_0^2)"},
+      {folge({zeiger("U", "E,1"), op("="), zeiger("I", "1"), op("·"), bezeichner("Z")}),
+       "Û_E,1 = Î_1·Z"},
+      {folge({bezeichner("k", "UA"), op(":"), wort("ENTFÄLLT")}), "k_UA : ENTFÄLLT"},
+  };
+  for (const auto& [formel, text] : faelle) EXPECT_EQ(klartext(formel), text);
+}
+
 // Every formula of the start values (all outputs, a fault) and of random sets
 // at every level, one per line.
 std::vector<std::string> alle_mathml() {
