@@ -3,7 +3,6 @@
 // sets, the fault cases, and the levels with "Schritt für Schritt".
 
 #include "fenster/rechenweg/rechenweg.h"
-#include "fenster/rechenweg/stufen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,10 @@
 #include "analyse/gleitkomma.h"
 #include "analyse/wellen.h"
 #include "analyse/zahltext.h"
+#include "fenster/ansichten/ausgangsansicht.h"
+#include "fenster/ansichten/frequenzgang.h"
+#include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "fenster/rechenweg/stufen.h"
 #include "saetze.h"
 #include "testhilfe.h"
 
@@ -200,6 +203,90 @@ TEST(Rechenweg, ZufallssaetzeHabenDieZiffernDesFormulars) {
               dokumente, abgebrochen, verglichen, unbestimmt);
   EXPECT_GT(verglichen, 15000);
   EXPECT_LT(abgebrochen, dokumente / 10);
+}
+
+// A number's sign and its digits without leading zeros, from a form text
+// ("-8.3075E+001", "  -3.756") or a worked-solution text ("−83,075",
+// "1,2345·10^-7"): the digits the reader sees, whatever the notation.
+std::string ziffernfolge(const std::string& text) {
+  std::string t = text.substr(0, text.find_first_of("E·"));
+  std::string ziffern;
+  for (char c : t)
+    if (c >= '0' && c <= '9' && !(ziffern.empty() && c == '0')) ziffern += c;
+  const bool negativ = t.find('-') != std::string::npos || t.find("−") != std::string::npos;
+  return (negativ && !ziffern.empty() ? "-" : "") + ziffern;
+}
+
+// The number after " = " in a step's result, without its unit.
+std::string ergebniszahl(const Schritt& s) {
+  const std::string t = klartext(s.ergebnis);
+  const std::string zahl = t.substr(t.rfind(" = ") + 3);
+  return zahl.substr(0, zahl.find_first_of(" °"));
+}
+
+const Zeichenbefehl* text_bei(const LeinwandAufzeichnung& l, int x, int y) {
+  for (const Zeichenbefehl& b : l.befehle)
+    if (b.art == Befehlsart::TextOut && b.x1 == x && b.y1 == y) return &b;
+  return nullptr;
+}
+
+// The digits of every shown value against the texts the views draw: the
+// frequency-response table (gain, phase shift) and the output box
+// (amplitudes, output phases, effective value, distortion factor).
+TEST(Rechenweg, ZiffernWieInDenAnsichten) {
+  std::vector<Rechenwegsatz> saetze = rechenwegsaetze(60, 99);
+  for (std::uint8_t wahl = 1; wahl <= 5; ++wahl)
+    saetze.push_back({"Startwerte", mit_ausgang(wahl)});
+  int verglichen = 0;
+  for (const Rechenwegsatz& satz : saetze) {
+    SCOPED_TRACE(satz.name);
+    const Rechenweg rw = rechenweg_erstellen(satz.z);
+    if (rw.abgebrochen) continue;
+    Schaltungszustand z = satz.z;
+    LeinwandAufzeichnung tabelle, ausgang;
+    ue_ua_berechnen(z);
+    frequenzgang_zeichnen(tabelle, z);
+    ua_anz(ausgang, z);
+    for (int k = 0; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      const Zeichenbefehl* zeile = text_bei(tabelle, 320, 195 + 20 * k);
+      ASSERT_NE(zeile, nullptr);
+      const std::string verstaerkung = zeile->text.substr(0, zeile->text.find(' '));
+      const std::string phase = zeile->text.substr(zeile->text.find(' ') + 22);
+      EXPECT_EQ(ziffernfolge(ergebniszahl(*schritt(rw, k, "Betrag der Übertragungsfunktion"))),
+                ziffernfolge(verstaerkung));
+      EXPECT_EQ(ziffernfolge(ergebniszahl(*schritt(rw, k, "Phasenverschiebung"))),
+                ziffernfolge(phase));
+      const Zeichenbefehl* term = text_bei(ausgang, 300, 348 + 18 * k);
+      ASSERT_NE(term, nullptr);
+      EXPECT_EQ(ziffernfolge(ergebniszahl(*schritt(rw, k, "Amplitude der Ausgangsspannung"))),
+                ziffernfolge(term->text.substr(0, term->text.find(' '))));
+      verglichen += 3;
+      if (k == 0) continue;
+      // "… ·w1·t - 8.602 ° )": the sign stands before the magnitude.
+      const std::size_t t = term->text.find("·w1·t ");
+      const bool minus = term->text.compare(t + std::string("·w1·t ").size(), 1, "-") == 0;
+      const std::string betrag = term->text.substr(t + std::string("·w1·t ").size() + 1);
+      EXPECT_EQ(ziffernfolge(ergebniszahl(*schritt(rw, k, "Phase der Ausgangsspannung"))),
+                ziffernfolge((minus ? "-" : "") + betrag.substr(0, betrag.find(" °"))));
+      ++verglichen;
+    }
+    const Zeichenbefehl* eff = text_bei(ausgang, 245, 445);
+    ASSERT_NE(eff, nullptr);
+    EXPECT_EQ(ziffernfolge(ergebniszahl(*schritt(rw, -1, "Effektivwert der Ausgangsspannung"))),
+              ziffernfolge(eff->text.substr(std::string(" UA eff = ").size())));
+    const Zeichenbefehl* klirr = text_bei(ausgang, 440, 445);
+    ASSERT_NE(klirr, nullptr);
+    const Schritt* k_ua = schritt(rw, -1, "Klirrfaktor der Ausgangsspannung");
+    if (klirr->text == " k UA : ENTFÄLLT") {
+      EXPECT_EQ(klartext(k_ua->ergebnis), "k_UA : ENTFÄLLT");
+    } else {
+      EXPECT_EQ(ziffernfolge(ergebniszahl(*k_ua)),
+                ziffernfolge(klirr->text.substr(std::string(" k UA = ").size())));
+    }
+    verglichen += 2;
+  }
+  EXPECT_GT(verglichen, 1000);
 }
 
 // A fault shows the step where the calculation fails, with the fault box's
