@@ -9,8 +9,10 @@
 // from the origin, and the mesh's voltages tip to tail: Û_R1, Û_L and Û_R3
 // close on Û_E, and Û_R2 and Û_C, starting where Û_R3 starts, close on Û_R3's
 // tip. The current Î has its own scale. The chosen output is drawn in the
-// output colour, the input in the input colour; axes, arcs of the angles of
-// Û_E and Î, the names and the two scales are written in the text colour.
+// output colour, the input in the input colour, the current in the
+// frequency-response colour and the other voltages in the text colour, each
+// with its name beside it; the arcs of the angles of Û_E and Î are dotted in
+// the grid colour; axes and the two scales are in the text colour.
 //
 // The voltages are scaled together so that the figure they make fills the
 // box, the current on its own so that it is three quarters as long as the
