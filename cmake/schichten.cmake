@@ -26,6 +26,7 @@ set(_SCHICHTEN
   "eingabe:           eingabe analyse"
   "fenster/ansichten: fenster/ansichten eingabe analyse"
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/rechenweg: fenster/rechenweg fenster/ansichten eingabe analyse"
   "fenster/mitnahme:  fenster/mitnahme eingabe analyse"
   "fenster/formular:  fenster/formular fenster/mitnahme fenster/ansichten eingabe analyse"
   "fenster/bilddatei: fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"

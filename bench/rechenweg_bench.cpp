@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include "analyse/zustand.h"
+#include "fenster/ansichten/farbschema.h"
+#include "fenster/raster/rasterleinwand.h"
+#include "fenster/rechenweg/formelschrift.h"
+#include "fenster/rechenweg/zeigerbild.h"
+
+// The worked solution after a change of the form: the document built anew
+// from the state (with its own analysis of a copy), and the phasor diagram of
+// one harmonic drawn by the rasteriser. Argument 0: the start values
+// (harmonics 2 and 4 absent); argument 1: all four harmonics present.
+namespace {
+
+Schaltungszustand zustand(long long fall) {
+  Schaltungszustand z;
+  startwerte_setzen(z);
+  z.ua_wahl = 5;
+  z.invertiert = true;
+  if (fall == 1) {
+    z.A = {40, 80, 20, 40, 10};
+    z.Phi = {0, 90, -30, 143.13L, 12};
+  }
+  return z;
+}
+
+void BM_rechenweg_erstellen(benchmark::State& state) {
+  const Schaltungszustand z = zustand(state.range(0));
+  for (auto _ : state) {
+    Rechenweg rw = rechenweg_erstellen(z);
+    benchmark::DoNotOptimize(rw.abschnitte.data());
+  }
+}
+BENCHMARK(BM_rechenweg_erstellen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_zeigerbild_zeichnen(benchmark::State& state) {
+  Schaltungszustand z = zustand(state.range(0));
+  const Rechenweg rw = rechenweg_erstellen(z);
+  Rasterleinwand l(420, 420);
+  palette_setzen(z, l);
+  for (auto _ : state) {
+    l.Refresh(clWhite);
+    const Zeigerlage lage = zeigerbild_zeichnen(l, *rw.abschnitte[1].zeiger, z, {0, 0, 420, 420});
+    benchmark::DoNotOptimize(lage.U_E.bis.x);
+  }
+}
+BENCHMARK(BM_zeigerbild_zeichnen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Building and drawing together: what a front-end does after every change.
+void BM_rechenweg_nach_aenderung(benchmark::State& state) {
+  Schaltungszustand z = zustand(state.range(0));
+  Rasterleinwand l(420, 420);
+  palette_setzen(z, l);
+  for (auto _ : state) {
+    const Rechenweg rw = rechenweg_erstellen(z);
+    l.Refresh(clWhite);
+    const Zeigerlage lage = zeigerbild_zeichnen(l, *rw.abschnitte[1].zeiger, z, {0, 0, 420, 420});
+    benchmark::DoNotOptimize(lage.U_E.bis.x);
+  }
+}
+BENCHMARK(BM_rechenweg_nach_aenderung)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The take-away texts of one document.
+void BM_rechenweg_schreiben(benchmark::State& state) {
+  const Rechenweg rw = rechenweg_erstellen(zustand(state.range(0)));
+  for (auto _ : state) {
+    std::size_t n = latex_dokument(rw).size();
+    for (const Abschnitt& a : rw.abschnitte)
+      for (const Schritt& s : a.schritte)
+        for (const Formel& f : sichtbare_formeln(s, Stufe::Formeln_mit_Zahlen))
+          n += mathml(f).size();
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_rechenweg_schreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
