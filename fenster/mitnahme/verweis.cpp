@@ -186,7 +186,8 @@ std::string ohne_fuellzeichen(const std::string& text, bool betrag) {
 // link; nothing when none gives it back.
 std::optional<std::string> kuerzester_text(
     Feld feld, const Schaltungszustand& z,
-    const std::array<std::optional<std::string>, alle_felder.size()>& getippt, int hoechstens = 21) {
+    const std::array<std::optional<std::string>, alle_felder.size()>& getippt,
+    int hoechstens = 21) {
   std::optional<std::string> text = kuerzeste_zahl(wert_von(feld, z), hoechstens);
   if (text && !gibt_zurueck(feld, *text, z)) text.reset();
   const std::optional<std::string>& getippter = getippt[static_cast<std::size_t>(feld)];
@@ -259,7 +260,8 @@ std::string verweis_schreiben(const Verweis& verweis) {
 }
 
 std::vector<std::pair<Feld, std::string>> verweisfelder(
-    const Schaltungszustand& z, const std::array<std::optional<std::string>, alle_felder.size()>& getippt) {
+    const Schaltungszustand& z,
+    const std::array<std::optional<std::string>, alle_felder.size()>& getippt) {
   Schaltungszustand start;
   startwerte_setzen(start);
   std::vector<std::pair<Feld, std::string>> felder;

@@ -81,7 +81,8 @@ std::string verweis_schreiben(const Verweis& verweis);
 // Applied to the start values field by field, the pairs give every parameter
 // of `z` back bit for bit.
 std::vector<std::pair<Feld, std::string>> verweisfelder(
-    const Schaltungszustand& z, const std::array<std::optional<std::string>, alle_felder.size()>& getippt = {});
+    const Schaltungszustand& z,
+    const std::array<std::optional<std::string>, alle_felder.size()>& getippt = {});
 
 // The entry that names a field pair whose text the take-over refused.
 AbgelehntesPaar verweisfeld_abgelehnt(Feld feld, const std::string& text);

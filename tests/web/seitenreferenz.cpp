@@ -206,7 +206,8 @@ class Lauf {
     std::ofstream roh(rohordner_ + "/" + name + ".rgba", std::ios::binary);
     roh.write(reinterpret_cast<const char*>(p.bytes()),
               static_cast<std::streamsize>(p.byteanzahl()));
-    const std::vector<std::uint8_t> png = bilddatei(leinwand_.raster(), zustand_, formular_.verweis());
+    const std::vector<std::uint8_t> png =
+        bilddatei(leinwand_.raster(), zustand_, formular_.verweis());
     std::ofstream(rohordner_ + "/" + name + ".png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }

@@ -11,14 +11,6 @@ using namespace plot_test;
 
 namespace {
 
-class OhneFelder : public Anzeigefelder {
- public:
-  void feld_text(Feld, const std::string&) override {}
-  void feld_farbe(Feld, Farbe) override {}
-  void label_text(Wertlabel, const std::string&) override {}
-  Farbe inaktiv_farbe() const override { return clBtnFace; }
-};
-
 // The summary of pictures drawn by the views themselves, so that a changed
 // text of a view shows here.
 TEST(Bildansage, NenntWasDasBildZeigt) {

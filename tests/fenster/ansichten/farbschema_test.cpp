@@ -6,6 +6,9 @@
 #include "fenster/ansichten/eingabeansicht.h"
 #include "fenster/ansichten/frequenzgang.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
+#include "plot_testhilfe.h"
+
+using plot_test::OhneFelder;
 
 namespace {
 
@@ -39,14 +42,6 @@ TEST(Farbschema, SetztPaletteFensterfarbeUndLeinwandfarben) {
     EXPECT_EQ(l.Brush.Color, clPurple) << "the scheme leaves the brush alone";
   }
 }
-
-class OhneFelder : public Anzeigefelder {
- public:
-  void feld_text(Feld, const std::string&) override {}
-  void feld_farbe(Feld, Farbe) override {}
-  void label_text(Wertlabel, const std::string&) override {}
-  Farbe inaktiv_farbe() const override { return clBtnFace; }
-};
 
 // The whole picture of one scheme: ground, input view, output view and the
 // frequency response, as the redraw cycle and the two buttons draw them.

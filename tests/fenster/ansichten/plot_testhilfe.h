@@ -9,10 +9,20 @@
 #include <vector>
 
 #include "analyse/zustand.h"
+#include "fenster/ansichten/anzeigefelder.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 #include "testhilfe.h"
 
 namespace plot_test {
+
+// Field texts and colours for views that are drawn only for their picture.
+class OhneFelder : public Anzeigefelder {
+ public:
+  void feld_text(Feld, const std::string&) override {}
+  void feld_farbe(Feld, Farbe) override {}
+  void label_text(Wertlabel, const std::string&) override {}
+  Farbe inaktiv_farbe() const override { return clBtnFace; }
+};
 
 // The start values with the palette of five distinct colours.
 inline Schaltungszustand startzustand_mit_palette() {
