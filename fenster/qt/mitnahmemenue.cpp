@@ -74,9 +74,11 @@ void Mitnahmemenue::oeffnen(QPoint global, Anlass anlass) {
     menue_->setActiveAction(eintraege_.front());
 }
 
-// Qt's menu knows the arrow keys but not Home and End.
+// Qt's menu knows the arrow keys but not Home and End. The event's kind is
+// asked first: the filter also sees the events of the menu while it is being
+// destroyed, when it is no QMenu any more and the pointer must not be read.
 bool Mitnahmemenue::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt != menue_ || ereignis->type() != QEvent::KeyPress || eintraege_.isEmpty())
+  if (ereignis->type() != QEvent::KeyPress || objekt != menue_ || eintraege_.isEmpty())
     return false;
   const auto* taste = static_cast<QKeyEvent*>(ereignis);
   if (taste->key() == Qt::Key_Home)
