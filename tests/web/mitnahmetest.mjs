@@ -378,7 +378,9 @@ describe('Über http von einem Schulserver', () => {
     // "Bild kopieren": the picture saved, the same file as "Bild speichern".
     const datei = await herunterladen(seite, () => menuepunkt(seite, 'Bild kopieren'));
     assert.equal(datei.name, 'oberwelle.png');
-    assert.ok(pngLesen(datei.inhalt).pixel.equals(await leinwandLesen(seite)), 'das PNG weicht von der Zeichenfläche ab');
+    const vergleich = mitStreifenVergleichen(pngLesen(datei.inhalt), await leinwandLesen(seite), 1);
+    assert.ok(vergleich.gleich, 'das PNG weicht rechts des Streifens von der Zeichenfläche ab');
+    assert.ok(vergleich.beschrieben > 1000, `der Streifen ist leer (${vergleich.beschrieben} Pixel)`);
     assert.deepEqual(fehler, []);
     await seite.close();
   });

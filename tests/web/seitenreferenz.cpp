@@ -68,11 +68,17 @@ void zugang_zeile(const std::string& element, const Zugangstext& z) {
             << ",\"beschreibung\":" << json_zitat(z.beschreibung) << "}\n";
 }
 
-void zugangstexte_schreiben() {
+// The names as they stand after the start-up: the output button's follows
+// the caption the first picture gave it (`ausgangsknopf`).
+void zugangstexte_schreiben(const std::string& ausgangsknopf) {
   std::vector<Bedienelement> elemente(alle_felder.begin(), alle_felder.end());
   for (Knopf k : alle_knoepfe) elemente.push_back(k);
   for (int i = 0; i < anzahl_ausgangsitems; ++i) elemente.push_back(Ausgangsitem{i});
-  for (const Bedienelement& e : elemente) zugang_zeile(elementname(e), zugangstext(e));
+  for (const Bedienelement& e : elemente) {
+    Zugangstext z = zugangstext(e);
+    if (e == Bedienelement{Knopf::B_ua}) z.name = zugangsname(ausgangsknopf);
+    zugang_zeile(elementname(e), z);
+  }
   zugang_zeile("RG_Ua_Wahl", zugangstext_ausgangswahl());
 }
 
@@ -95,6 +101,12 @@ class Lauf {
  public:
   explicit Lauf(std::string rohordner) : rohordner_(std::move(rohordner)) {
     ui_.formular = &formular_;
+  }
+
+  // The output button's caption after the start-up.
+  std::string ausgangsknopf() {
+    if (!formular_.aktiviert()) formular_.aktivieren();
+    return ui_.aufschriften[Aufschrift::B_ua];
   }
 
   // Returns false for a line it does not understand.
@@ -224,7 +236,7 @@ class Lauf {
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string(argv[1]) == "--zugang") {
-    zugangstexte_schreiben();
+    zugangstexte_schreiben(Lauf("").ausgangsknopf());
     return 0;
   }
   if (argc < 2 || argc > 3) {
