@@ -29,9 +29,11 @@ inline void datei_schreiben(const std::filesystem::path& pfad, std::string_view 
   aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The standard output of `python3 SCRIPT ARGS`, the script taken from this folder.
-inline std::string python_ausgabe(std::string_view skript, const std::string& argumente) {
-  const std::filesystem::path ordner = std::filesystem::path(__FILE__).parent_path();
+// The standard output of `python3 SCRIPT ARGS`, the script taken from `ordner`
+// (this folder unless another is given).
+inline std::string python_ausgabe(
+    std::string_view skript, const std::string& argumente,
+    const std::filesystem::path& ordner = std::filesystem::path(__FILE__).parent_path()) {
   const std::string befehl = "python3 '" + (ordner / skript).string() + "' " + argumente + " 2>&1";
   std::string ausgabe;
   if (FILE* p = ::popen(befehl.c_str(), "r")) {
