@@ -2,7 +2,7 @@
 # layers below it,
 #
 #   analyse <- eingabe <- ansichten <- raster | formular <- Qt window | web
-#   analyse <- eingabe <- mitnahme <- formular
+#   analyse <- eingabe <- ansichten <- rechenweg <- mitnahme <- formular
 #   raster + formular <- bilddatei <- Qt window | web
 #
 # where the rasteriser and the form are siblings that do not know each other
@@ -27,12 +27,12 @@ set(_SCHICHTEN
   "fenster/ansichten: fenster/ansichten eingabe analyse"
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
   "fenster/rechenweg: fenster/rechenweg fenster/ansichten eingabe analyse"
-  "fenster/mitnahme:  fenster/mitnahme eingabe analyse"
-  "fenster/formular:  fenster/formular fenster/mitnahme fenster/ansichten eingabe analyse"
-  "fenster/bilddatei: fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
-  "fenster/qt:        fenster/qt fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
-  "web:               web fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
-  "werkzeuge:         werkzeuge fenster/bilddatei fenster/formular fenster/mitnahme fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/mitnahme:  fenster/mitnahme fenster/rechenweg fenster/ansichten eingabe analyse"
+  "fenster/formular:  fenster/formular fenster/mitnahme fenster/rechenweg fenster/ansichten eingabe analyse"
+  "fenster/bilddatei: fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
+  "fenster/qt:        fenster/qt fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
+  "web:               web fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
+  "werkzeuge:         werkzeuge fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
 )
 # The first parts of include paths that name a folder of this project; other
 # includes (the C++ library, Qt, GoogleTest, xcb) are not judged.

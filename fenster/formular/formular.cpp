@@ -50,9 +50,11 @@ Ablauf::Arbeitsgang Formular::arbeitsgang(std::function<void()> handler) {
     } catch (...) {
       fehlertext = "Unbekannter Fehler";
     }
+    const bool bild_neu = bild_geaendert_;
     if (bild_geaendert_) ui_.bild_zeigen();
     bild_geaendert_ = false;
     verweis_melden();
+    rechenweg_melden(bild_neu);
     if (!fehlertext) return;
     Ablauf::Arbeitsgang danach = nach_fehler_ ? arbeitsgang(std::move(nach_fehler_)) : nullptr;
     ablauf_.box({Meldeart::gleitkommafehler, programmtitel(), *fehlertext + "."},
@@ -152,6 +154,7 @@ void Formular::startwerte_zeigen() {
   for (Feld feld : alle_felder)
     feldbeschreibung(feld).parameter(zustand_) = feldbeschreibung(feld).parameter(start);
   getippt_.fill(std::nullopt);
+  rechenweg_ = {};
   gewaehlt_ = startitem;
   ui_.item_waehlen(gewaehlt_);
   zustand_.invertiert = false;
@@ -168,6 +171,7 @@ std::string Formular::verweis() const {
   if (zustand_.invertiert) v.ansicht.hell = true;
   if (ausgang_gezeigt_) v.ansicht.ausgang = true;
   if (frequenzgang_gezeigt_) v.ansicht.frequenzgang = true;
+  if (rechenweg_.offen) v.rechenweg = rechenweg_;
   return verweis_schreiben(v);
 }
 
@@ -200,6 +204,7 @@ void Formular::verweis_anwenden(const std::string& fragment,
   if (v.ansicht.hell && *v.ansicht.hell != zustand_.invertiert) BinvertierClick();
   if (v.ansicht.frequenzgang.value_or(false)) uefkt_anz();
   if (v.ansicht.ausgang.value_or(false)) B_uaClick();
+  if (v.rechenweg) rechenweg_ = *v.rechenweg;
 }
 
 // The text into the field and taken over as leaving the field does; refused,
@@ -473,4 +478,65 @@ void Formular::ins_feld(Feld feld) {
 bool Formular::mausdruck_zulassen(const Bedienelement& ziel) {
   if (!fokusfeld() || ui_.fokus() == ziel) return true;
   return fokus_setzen(ziel, Fokusart::maus) == Wechsel::erfolgt;
+}
+
+// ---------------------------------------------------------------------------
+// The worked solution's view
+
+void Formular::rechenweg_melden(bool bild_neu) {
+  if (!rechenweg_.offen) {
+    if (gezeigter_rechenweg_) ui_.rechenweg_zeigen(nullptr);
+    gezeigter_rechenweg_.reset();
+    return;
+  }
+  if (!bild_neu && gezeigter_rechenweg_ == rechenweg_) return;
+  gezeigter_rechenweg_ = rechenweg_;
+  const Rechenwegbild bild = rechenwegbild(zustand_, rechenweg_);
+  ui_.rechenweg_zeigen(&bild);
+}
+
+void Formular::rechenweg_aendern(Rechenwegsicht neu) {
+  ereignis([this, neu] { rechenweg_ = neu; });
+}
+
+void Formular::rechenweg_oeffnen() {
+  ereignis([this] {
+    rechenweg_.offen = true;
+    // Shown anew even when it is open already, so that a front-end that
+    // lost its window gets it back.
+    gezeigter_rechenweg_.reset();
+  });
+}
+
+void Formular::rechenweg_befehl(Rechenwegbefehl befehl) {
+  ereignis([this, befehl] {
+    const int im_teil = befehl == Rechenwegbefehl::weiter
+                            ? schritte_im_teil(rechenweg_erstellen(zustand_), rechenweg_.teil)
+                            : 0;
+    rechenweg_ = befehl_anwenden(rechenweg_, befehl, im_teil);
+  });
+}
+
+bool Formular::rechenweg_taste(Rechenwegtaste taste, bool strg) {
+  const auto befehl = befehl_fuer_taste(taste, strg);
+  if (!befehl) return false;
+  // Outside step by step only the part's keys and Escape do something.
+  const bool wirkt = rechenweg_.schrittweise || *befehl == Rechenwegbefehl::naechster_teil ||
+                     *befehl == Rechenwegbefehl::voriger_teil ||
+                     *befehl == Rechenwegbefehl::schliessen;
+  if (!wirkt) return false;
+  rechenweg_befehl(*befehl);
+  return true;
+}
+
+void Formular::rechenweg_teil(int teil) {
+  rechenweg_aendern(teil_waehlen(rechenweg_, teil));
+}
+
+void Formular::rechenweg_stufe(Stufe stufe) {
+  rechenweg_aendern(stufe_waehlen(rechenweg_, stufe));
+}
+
+void Formular::rechenweg_schrittweise(bool schrittweise) {
+  rechenweg_aendern(schrittweise_waehlen(rechenweg_, schrittweise));
 }

@@ -118,6 +118,21 @@ class Formular {
   // the boxes are answered.
   void verweis_oeffnen(std::string fragment);
 
+  // --- The worked solution's view (see Rechenwegsicht). Each is one step:
+  // ignored while a box is open or a handler runs, shown through
+  // Oberflaeche::rechenweg_zeigen at its end, and written into the link. ---
+  // Opens it (from the context menu or the visible control) as it was last
+  // left; open already, it is shown anew.
+  void rechenweg_oeffnen();
+  void rechenweg_befehl(Rechenwegbefehl befehl);
+  // A key in the view; false when the view does not answer it (the front-end
+  // then lets the key do what it does there).
+  bool rechenweg_taste(Rechenwegtaste taste, bool strg);
+  void rechenweg_teil(int teil);
+  void rechenweg_stufe(Stufe stufe);
+  void rechenweg_schrittweise(bool schrittweise);
+  const Rechenwegsicht& rechenwegsicht() const { return rechenweg_; }
+
   // The redraw cycle: clears the surface, draws the input view, computes the
   // transfer function of the selected output and sets the output button's
   // caption. A routine of the handlers, not an event: it throws
@@ -164,6 +179,10 @@ class Formular {
   void abgelehnt_melden(const std::vector<AbgelehntesPaar>& abgelehnt);
   // Tells the front-end the link when it differs from the one told last.
   void verweis_melden();
+  // Shows the worked solution when it is open and the step changed what it
+  // shows, or tells the front-end it closed.
+  void rechenweg_melden(bool bild_neu);
+  void rechenweg_aendern(Rechenwegsicht neu);
   // The palette and window colour of the scheme that zustand.invertiert selects.
   void farbschema_setzen();
   // The redraw cycle followed by the frequency-response view.
@@ -196,6 +215,9 @@ class Formular {
   std::optional<std::string> vorgemerkter_verweis_;
   std::optional<std::string> gemeldeter_verweis_;
   std::optional<std::string> wartender_verweis_;
+  // The worked solution's view, and the one last shown (closed: nothing).
+  Rechenwegsicht rechenweg_;
+  std::optional<Rechenwegsicht> gezeigter_rechenweg_;
   // What was drawn over the picture since the last redraw cycle.
   bool ausgang_gezeigt_ = false;
   bool frequenzgang_gezeigt_ = false;

@@ -9,6 +9,7 @@
 #include "fenster/formular/fensterdaten.h"
 #include "fenster/formular/fensterlage.h"
 #include "fenster/formular/meldefenster.h"
+#include "fenster/rechenweg/rechenwegsicht.h"
 
 // Captions the form writes besides the value labels: the formula and phase
 // labels that the activation sets, and the output button's caption, which
@@ -74,4 +75,10 @@ class Oberflaeche : public Anzeigefelder {
   // values, for the bare address), told at the end of the step that changed
   // it; a page puts it into its address.
   virtual void verweis_geaendert(const std::string& /*fragment*/) {}
+
+  // The worked solution's window or panel: the picture of the view, shown at
+  // the end of every step that changed the view, the values or the scheme
+  // while it is open (a front-end shows it at once, so the view follows the
+  // form within the same frame); nullptr once when it closes.
+  virtual void rechenweg_zeigen(const Rechenwegbild* /*bild*/) {}
 };

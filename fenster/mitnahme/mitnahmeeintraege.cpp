@@ -8,6 +8,7 @@ constexpr Mitnahmeeintrag eintraege[] = {
     {Mitnahme::werte_speichern, "csv", "Werte speichern (CSV)", false},
     {Mitnahme::verweis_kopieren, "link", "Link kopieren", false},
     {Mitnahme::drucken, "drucken", "Drucken", true},
+    {Mitnahme::rechenweg, "rechenweg", "Rechenweg", false, true},
 };
 
 constexpr const char* nur_sicher =
@@ -38,6 +39,7 @@ Menuepunkt punkt(const Mitnahmeeintrag& e, const Mitnahmelage& lage) {
     case Mitnahme::bild_speichern:
     case Mitnahme::werte_speichern:
     case Mitnahme::drucken:
+    case Mitnahme::rechenweg:
       break;
   }
   return {&e, Ausfuehrung::wie_benannt, {}};

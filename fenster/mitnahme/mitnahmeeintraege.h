@@ -8,7 +8,16 @@
 // page: what a user can take away, in the menu's order, with its text and
 // the file name offered when saving.
 
-enum class Mitnahme { bild_speichern, bild_kopieren, werte_speichern, verweis_kopieren, drucken };
+enum class Mitnahme {
+  bild_speichern,
+  bild_kopieren,
+  werte_speichern,
+  verweis_kopieren,
+  drucken,
+  // Not a take-away but the way into the worked solution, at the end of the
+  // menu after a separator; the visible control above the form has it too.
+  rechenweg,
+};
 
 struct Mitnahmeeintrag {
   Mitnahme aktion;
@@ -18,6 +27,9 @@ struct Mitnahmeeintrag {
   // Only the page prints (the browser's print dialog); the window has no
   // printout.
   bool nur_seite;
+  // Opens a view beside the form rather than taking something away: the menu
+  // sets it apart with a separator, and the visible control lists it.
+  bool ansicht = false;
 };
 
 std::span<const Mitnahmeeintrag> mitnahmeeintraege();

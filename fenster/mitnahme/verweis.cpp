@@ -101,6 +101,11 @@ std::optional<std::string> einordnen(const std::string& name, const std::string&
     v.ua_wahl = wert[0] - '0';
     return std::nullopt;
   }
+  if (name == "rw") {
+    v.rechenweg = rechenwegsicht_lesen(wert);
+    if (!v.rechenweg) return "Rechenweg muss wie 1.z, g.e oder a.f.3 lauten";
+    return std::nullopt;
+  }
   std::optional<bool>* ziel = name == "hell"      ? &v.ansicht.hell
                               : name == "ausgang" ? &v.ansicht.ausgang
                               : name == "fg"      ? &v.ansicht.frequenzgang
@@ -254,6 +259,8 @@ std::string verweis_schreiben(const Verweis& verweis) {
       {"fg", verweis.ansicht.frequenzgang}};
   for (const auto& [name, wert] : flaggen)
     if (wert) paare.push_back(std::string(name) + "=" + (*wert ? "1" : "0"));
+  if (verweis.rechenweg && verweis.rechenweg->offen)
+    paare.push_back("rw=" + rechenwegsicht_schreiben(*verweis.rechenweg));
   std::string fragment;
   for (const std::string& paar : paare) fragment.append(fragment.empty() ? "#" : "&").append(paar);
   return fragment;

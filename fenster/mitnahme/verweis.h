@@ -9,6 +9,7 @@
 
 #include "analyse/zustand.h"
 #include "eingabe/felder.h"
+#include "fenster/rechenweg/rechenwegsicht.h"
 
 // A link that carries a setup: a URL fragment of name=value pairs joined by
 // "&", an optional leading "#". The names are
@@ -17,6 +18,8 @@
 //   hell         the colour scheme: "1" light, "0" dark
 //   ausgang      "1": the output view is shown over the picture
 //   fg           "1": the frequency response is shown
+//   rw           the worked solution is open: its part, level and revealed
+//                steps as rechenwegsicht_schreiben writes them ("1.z")
 // (with ausgang=1 and fg=1 the frequency response is drawn first and the
 // output view over it, the one order in which the window shows both)
 // for example "#EA1=60&EP1=-45.5&E_c=2e-6&UA=5&hell=1&fg=1". Pairs left out
@@ -50,7 +53,8 @@ struct Verweis {
   std::vector<std::pair<Feld, std::string>> felder;  // in the fragment's order
   std::optional<int> ua_wahl;                        // 1..5
   Verweisansicht ansicht;
-  std::vector<AbgelehntesPaar> abgelehnt;  // in the fragment's order
+  std::optional<Rechenwegsicht> rechenweg;  // open, as the link names it
+  std::vector<AbgelehntesPaar> abgelehnt;   // in the fragment's order
 };
 
 // Sorts the pairs of a fragment. A pair is refused when it has no "=", when

@@ -40,6 +40,8 @@ Handlung handlung(Mitnahme aktion) {
       return &Mitnahmemenue::werte_speichern;
     case Mitnahme::verweis_kopieren:
       return &Mitnahmemenue::verweis_kopieren;
+    case Mitnahme::rechenweg:
+      return &Mitnahmemenue::rechenweg_oeffnen;
     case Mitnahme::drucken:
       break;
   }
@@ -54,6 +56,11 @@ Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bil
   for (const Menuepunkt& punkt : mitnahmemenue(Mitnahmeort::fenster, Mitnahmelage{})) {
     const Handlung aktion = handlung(punkt.eintrag->aktion);
     if (aktion == nullptr) continue;
+    if (punkt.eintrag->ansicht && !eintraege_.isEmpty() && !eintraege_.back()->isSeparator()) {
+      auto* trenner = new QAction(this);
+      trenner->setSeparator(true);
+      eintraege_.append(trenner);
+    }
     auto* eintrag = new QAction(QString::fromUtf8(punkt.eintrag->text), this);
     connect(eintrag, &QAction::triggered, this, [this, aktion] { (this->*aktion)(); });
     eintraege_.append(eintrag);
@@ -143,4 +150,8 @@ void Mitnahmemenue::speichern(const QString& titel, const QString& vorschlag, co
                  {Meldeart::eingabefehler, "Fehler",
                   "Die Datei \"" + pfad.toStdString() + "\" konnte nicht geschrieben werden:\r" +
                       schreibfehler_grund(fehlernummer, datei.error()).toStdString()});
+}
+
+void Mitnahmemenue::rechenweg_oeffnen() {
+  formular_.rechenweg_oeffnen();
 }

@@ -53,6 +53,8 @@ class Mitnahmemenue : public QObject {
   void bild_kopieren();
   void werte_speichern();
   void verweis_kopieren();
+  // Opens the worked solution beside the form.
+  void rechenweg_oeffnen();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -112,6 +112,7 @@ TEST(Verweis, AbgelehntePaare) {
       {"UA=03", "UA=03 | Ausgang muss 1 bis 5 sein"},
       {"hell=ja", "hell=ja | Wert muss 0 oder 1 sein"},
       {"fg=", "fg= | Wert muss 0 oder 1 sein"},
+      {"rw=9.z", "rw=9.z | Rechenweg muss wie 1.z, g.e oder a.f.3 lauten"},
   };
   for (const auto& f : faelle) {
     const Verweis v = verweis_lesen("#EA2=7&" + f.fragment + "&E_c=5");
@@ -181,6 +182,12 @@ TEST(Verweis, SchreibenNurWasGesetztIst) {
   v.ua_wahl = 5;
   v.ansicht.hell = false;
   EXPECT_EQ(verweis_schreiben(v), "#E_c=2e-6&EA1=-1&UA=5&hell=0&fg=1");
+  v.rechenweg = Rechenwegsicht{};
+  EXPECT_EQ(verweis_schreiben(v), "#E_c=2e-6&EA1=-1&UA=5&hell=0&fg=1") << "geschlossen: nichts";
+  v.rechenweg->offen = true;
+  v.rechenweg->teil = teil_gesamt;
+  EXPECT_EQ(verweis_schreiben(v), "#E_c=2e-6&EA1=-1&UA=5&hell=0&fg=1&rw=g.z");
+  EXPECT_EQ(verweis_lesen("rw=g.z").rechenweg, v.rechenweg);
 }
 
 // The link's pairs of a state: none at the start values, only the
