@@ -41,7 +41,8 @@ class Mitnahmetest : public Formtest {
   bool offen() const { return menue() != nullptr && menue()->isVisible(); }
   QStringList eintraege() const {
     QStringList texte;
-    for (const QAction* a : menue()->actions()) texte << a->text();
+    for (const QAction* a : menue()->actions())
+      if (!a->isSeparator()) texte << a->text();
     return texte;
   }
   void waehlen(const char* eintrag) {
@@ -83,7 +84,8 @@ class Mitnahmetest : public Formtest {
 
 TEST_F(Mitnahmetest, MenueAufDemBildUndVonKnoepfenNichtAufFeldern) {
   const QStringList erwartet{u8("Bild speichern (PNG)"), u8("Bild kopieren"),
-                             u8("Werte speichern (CSV)"), u8("Link kopieren")};
+                             u8("Werte speichern (CSV)"), u8("Link kopieren"),
+                             u8("Rechenweg")};
   // A right click on the picture, away from every control.
   const QPoint bild(700, 700);
   ASSERT_EQ(form->childAt(bild), nullptr);
@@ -151,7 +153,10 @@ TEST_F(Mitnahmetest, MenueTastenPos1UndEnde) {
   menue()->hide();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  const QList<QAction*>& alle = form->mitnahme().eintraege();
+  // The entries the keys move through: the separator is passed over.
+  QList<QAction*> alle;
+  for (QAction* a : form->mitnahme().eintraege())
+    if (!a->isSeparator()) alle << a;
   ASSERT_GE(alle.size(), 3);
   element("Button1")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(element("Button1"), Qt::Key_F10, Qt::ShiftModifier);
