@@ -216,8 +216,18 @@ struct Teiler {
   Komplex wert;
 };
 
+// H of the output when the capacitor is open (ω_k·C = 0): no current in the
+// branch R_2–C, so U_R2 = 0 and U_C = U_p.
+Teiler teiler_ohne_c(std::uint8_t wahl, Komplex Z_ges, Komplex Z_p) {
+  const Formel Zw = rechtwinklig(Z_ges, "Ω");
+  const Formel Zpw = rechtwinklig(Z_p, "Ω");
+  if (wahl == 2) return {ganze_zahl(0), ganze_zahl(0), Komplex{}};
+  return {bruch(Zp(), Z()), bruch(Zpw, Zw), Z_p / Z_ges};
+}
+
 Teiler teiler_berechnen(std::uint8_t wahl, const Schaltungszustand& z, Komplex Z_ges, Komplex Z_p,
-                        Komplex Z_2, Erw X_L, Erw X_C) {
+                        Komplex Z_2, Erw X_L, Erw X_C, bool c_offen) {
+  if (c_offen && (wahl == 2 || wahl == 3 || wahl == 5)) return teiler_ohne_c(wahl, Z_ges, Z_p);
   const Formel Zw = rechtwinklig(Z_ges, "Ω");
   const Formel Zpw = rechtwinklig(Z_p, "Ω");
   const Formel Z2w = rechtwinklig(Z_2, "Ω");
@@ -436,12 +446,50 @@ std::string dominanz(const std::string& gross, long double wert_gross, const std
 struct Impedanzen {
   Erw w{0}, X_L{0}, X_C{0};
   Komplex Z_2, Z_p, Z_ges;
+  // ω_k·C = 0 (C = 0, or ω_1 = 0): the capacitor is an open circuit, X_C and
+  // Z_2 are infinite and only R_3 remains across.
+  bool c_offen = false;
 };
 
 // The phasors of one harmonic.
 struct Spannungen {
   Komplex U_E, I, U_R1, U_L, U_p, U_R2, U_C;
 };
+
+Formel unendlich(Formel links) {
+  return folge({std::move(links), op("→"), bezeichner("∞")});
+}
+
+// Steps 3 to 6 when ω_k·C = 0: the capacitor blocks, as it does for the DC
+// part, and the branch R_2–C drops out; the analysis has no fault here, so
+// the route takes the limit a student takes rather than dividing by zero.
+Impedanzen ohne_kondensator(Aufbau& a, Schritt& s3, Erw w, Erw X_L) {
+  const Schaltungszustand& z = a.z();
+  s3.mit_zahlen = gleich(mal(groesse(w.w, "1/s"), groesse(z.C, "F")), ganze_zahl(0));
+  s3.ergebnis = unendlich(XC());
+  s3.erlaeuterung =
+      "Mit ω·C = 0 sperrt der Kondensator wie bei Gleichspannung: "
+      "sein Blindwiderstand ist unendlich groß.";
+
+  Schritt& s4 = a.schritt("Impedanz des Zweigs R_2–C",
+                          gleich(Z2(), folge({R(2), op("−"), j_einheit(), XC()})));
+  s4.ergebnis = unendlich(Z2());
+  s4.erlaeuterung = "Der Zweig R_2–C führt keinen Strom.";
+
+  Schritt& s5 = a.schritt("Parallelschaltung von R_3 und Z_2",
+                          gleich(Zp(), folge({R(3), op("∥"), Z2(), op("→"), R(3)})),
+                          gleich(Zp(), groesse(z.R3, "Ω")));
+  const Komplex Z_p{z.R3, 0};
+  komplex(s5, Zp(), Z_p, "Ω");
+
+  Schritt& s6 = a.schritt(
+      "Gesamtimpedanz", gleich(Z(), folge({R(1), op("+"), j_einheit(), XL(), op("+"), Zp()})),
+      gleich(Z(), folge({groesse(z.R1, "Ω"), op("+"), j_einheit(), groesse(X_L.w, "Ω"), op("+"),
+                         rechtwinklig(Z_p, "Ω")})));
+  const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
+  komplex(s6, Z(), Z_ges, "Ω");
+  return {w, X_L, Erw(0), Komplex{}, Z_p, Z_ges, true};
+}
 
 // Steps 1 to 6 of a harmonic: ω_k, the two reactances, the branch R_2–C, the
 // parallel circuit and the whole impedance.
@@ -462,6 +510,7 @@ Impedanzen impedanzen(Aufbau& a, int k) {
       a.schritt("Blindwiderstand des Kondensators",
                 gleich(XC(), bruch(ganze_zahl(1), mal(omega(k), bezeichner("C")))),
                 gleich(XC(), bruch(ganze_zahl(1), mal(groesse(w.w, "1/s"), groesse(z.C, "F")))));
+  if ((w * z.C).w == 0) return ohne_kondensator(a, s3, w, X_L);
   const Erw X_C = Erw(1) / (w * z.C);
   reell(s3, XC(), X_C, "Ω");
 
@@ -487,7 +536,7 @@ Impedanzen impedanzen(Aufbau& a, int k) {
                          rechtwinklig(Z_p, "Ω")})));
   const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
   komplex(s6, Z(), Z_ges, "Ω");
-  return {w, X_L, X_C, Z_2, Z_p, Z_ges};
+  return {w, X_L, X_C, Z_2, Z_p, Z_ges, false};
 }
 
 // Steps 7 to 13: the input phasor, the current and the five component voltages.
@@ -531,6 +580,16 @@ Spannungen spannungen(Aufbau& a, int k, const Impedanzen& i) {
   const Komplex U_p = Z_p * I_k;
   komplex(s11, U_bauteil("R3"), U_p, "V");
 
+  if (i.c_offen) {
+    Schritt& s12 = a.schritt("Spannung an R_2", gleich(U_bauteil("R2"), ganze_zahl(0)));
+    s12.erlaeuterung = "Ohne Strom im Zweig R_2–C fällt an R_2 nichts ab.";
+    komplex(s12, U_bauteil("R2"), Komplex{}, "V");
+    Schritt& s13 = a.schritt("Spannung an C", gleich(U_bauteil("C"), zeiger("U", "p")),
+                             gleich(U_bauteil("C"), rechtwinklig(U_p, "V")));
+    komplex(s13, U_bauteil("C"), U_p, "V");
+    return {U_E, I_k, U_R1, U_L, U_p, Komplex{}, U_p};
+  }
+
   Schritt& s12 = a.schritt(
       "Spannung an R_2", gleich(U_bauteil("R2"), mal(bruch(R(2), Z2()), zeiger("U", "p"))),
       gleich(U_bauteil("R2"),
@@ -552,11 +611,13 @@ Spannungen spannungen(Aufbau& a, int k, const Impedanzen& i) {
 
 // The plausibility line of a harmonic: the limits of ω and which part
 // dominates the series and the R_2–C branch at this harmonic.
-std::string plausibilitaet_der_harmonischen(const Schaltungszustand& z, int k, Erw X_L, Erw X_C) {
+std::string plausibilitaet_der_harmonischen(const Schaltungszustand& z, int k, Erw X_L, Erw X_C,
+                                            bool c_offen) {
   const std::string laengs =
       X_L.w >= z.R1 ? dominanz("X_L", X_L.w, "R_1", z.R1) : dominanz("R_1", z.R1, "X_L", X_L.w);
-  const std::string quer =
-      X_C.w >= z.R2 ? dominanz("X_C", X_C.w, "R_2", z.R2) : dominanz("R_2", z.R2, "X_C", X_C.w);
+  const std::string quer = c_offen         ? std::string("sperrt C (ω·C = 0)")
+                           : X_C.w >= z.R2 ? dominanz("X_C", X_C.w, "R_2", z.R2)
+                                           : dominanz("R_2", z.R2, "X_C", X_C.w);
   // Without an inductance nothing blocks as ω grows: C shorts R_2's branch
   // and the network tends to the divider of R_1 and R_3 ∥ R_2.
   const std::string grenze = z.L > 0 ? "L als Unterbrechung, C als Kurzschluss, die Spannung "
@@ -573,7 +634,7 @@ Harmonische harmonische(Aufbau& a, int k) {
   const Impedanzen i = impedanzen(a, k);
   const Spannungen u = spannungen(a, k, i);
 
-  Teiler t = teiler_berechnen(z.ua_wahl, z, i.Z_ges, i.Z_p, i.Z_2, i.X_L, i.X_C);
+  Teiler t = teiler_berechnen(z.ua_wahl, z, i.Z_ges, i.Z_p, i.Z_2, i.X_L, i.X_C, i.c_offen);
   Schritt& s14 = a.schritt("Übertragungsfunktion",
                            gleich(H(k), gleich(bruch(UA(k), UE(k)), std::move(t.formel))),
                            gleich(H(k), std::move(t.mit_zahlen)));
@@ -583,7 +644,7 @@ Harmonische harmonische(Aufbau& a, int k) {
   auto punkt = [](Komplex c) { return Zeigerpunkt{c.re.w, c.im.w}; };
   a.zeiger_setzen(Zeigersatz{punkt(u.U_E), punkt(u.I), punkt(u.U_R1), punkt(u.U_L), punkt(u.U_p),
                              punkt(u.U_R2), punkt(u.U_C)});
-  a.plausibilitaet(plausibilitaet_der_harmonischen(z, k, i.X_L, i.X_C));
+  a.plausibilitaet(plausibilitaet_der_harmonischen(z, k, i.X_L, i.X_C, i.c_offen));
   return e;
 }
 

@@ -93,14 +93,16 @@ class Dokument:
             w[(k, "Kreisfrequenz")] = om
             XL = om * L
             w[(k, "Blindwiderstand der Spule")] = XL
-            if om * C == 0:
-                amplituden.append(None)
-                continue
-            XC = 1 / (om * C)
-            w[(k, "Blindwiderstand des Kondensators")] = XC
-            Z2 = mpc(R2, -XC)
-            w[(k, "Impedanz des Zweigs R_2–C")] = Z2
-            Zp = R3 * Z2 / (R3 + Z2)
+            # ω·C = 0: the capacitor is open, its branch carries no current.
+            offen = om * C == 0
+            if offen:
+                Zp = mpc(R3, 0)
+            else:
+                XC = 1 / (om * C)
+                w[(k, "Blindwiderstand des Kondensators")] = XC
+                Z2 = mpc(R2, -XC)
+                w[(k, "Impedanz des Zweigs R_2–C")] = Z2
+                Zp = R3 * Z2 / (R3 + Z2)
             w[(k, "Parallelschaltung von R_3 und Z_2")] = Zp
             Z = R1 + mpc(0, XL) + Zp
             w[(k, "Gesamtimpedanz")] = Z
@@ -112,10 +114,16 @@ class Dokument:
             w[(k, "Spannung an R_1")] = R1 * I
             w[(k, "Spannung an L")] = mpc(0, XL) * I
             w[(k, "Spannung am Querzweig (an R_3)")] = Up
-            w[(k, "Spannung an R_2")] = R2 / Z2 * Up
-            w[(k, "Spannung an C")] = mpc(0, -XC) / Z2 * Up
-            H = {1: R1 / Z, 2: Zp / Z * R2 / Z2, 3: Zp / Z, 4: mpc(0, XL) / Z,
-                 5: Zp / Z * mpc(0, -XC) / Z2}.get(self.wahl, mpc(0))
+            if offen:
+                w[(k, "Spannung an R_2")] = mpc(0)
+                w[(k, "Spannung an C")] = Up
+                H = {1: R1 / Z, 2: mpc(0), 3: Zp / Z, 4: mpc(0, XL) / Z,
+                     5: Zp / Z}.get(self.wahl, mpc(0))
+            else:
+                w[(k, "Spannung an R_2")] = R2 / Z2 * Up
+                w[(k, "Spannung an C")] = mpc(0, -XC) / Z2 * Up
+                H = {1: R1 / Z, 2: Zp / Z * R2 / Z2, 3: Zp / Z, 4: mpc(0, XL) / Z,
+                     5: Zp / Z * mpc(0, -XC) / Z2}.get(self.wahl, mpc(0))
             w[(k, "Übertragungsfunktion")] = H
             w[(k, "Betrag der Übertragungsfunktion")] = abs(H)
             w[(k, "Phasenverschiebung")] = ("winkel", grad(H))

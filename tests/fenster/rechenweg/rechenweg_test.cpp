@@ -308,10 +308,6 @@ TEST(Rechenweg, FehlerZeigenDenSchrittUndNichtsDanach) {
          z.A[0] = 0;
        },
        0, "Strom", "Ungültige Gleitkommaoperation"},
-      {"C = 0", [](Schaltungszustand& z) { z.C = 0; }, 1, "Blindwiderstand des Kondensators",
-       "Gleitkommadivision durch Null"},
-      {"w1 = 0", [](Schaltungszustand& z) { z.w1 = 0; }, 1, "Blindwiderstand des Kondensators",
-       "Gleitkommadivision durch Null"},
       // Beyond what the entry admits (±1E+999), as a state may still hold it.
       // |Z| squares a reactance of 6E+4002 in its polar form.
       {"L = 1E+4000", [](Schaltungszustand& z) { z.L = 1e4000L; }, 1, "Gesamtimpedanz",
@@ -342,6 +338,43 @@ TEST(Rechenweg, FehlerZeigenDenSchrittUndNichtsDanach) {
           EXPECT_TRUE(s.fehler.empty()) << s.name;
         }
       }
+    }
+  }
+}
+
+// ω_k·C = 0 is no fault of the analysis: the route takes the capacitor as
+// open, as for the DC part, and ends with the form's values. Every output,
+// since the branch R_2–C drops out of H for three of them.
+TEST(Rechenweg, OhneKondensatorstromKeinFehler) {
+  const std::pair<const char*, std::function<void(Schaltungszustand&)>> faelle[] = {
+      {"C = 0", [](Schaltungszustand& z) { z.C = 0; }},
+      {"w1 = 0", [](Schaltungszustand& z) { z.w1 = 0; }},
+  };
+  for (const auto& [name, setzen] : faelle) {
+    for (int ausgang = 1; ausgang <= 5; ++ausgang) {
+      SCOPED_TRACE(std::string(name) + ", Ausgang " + std::to_string(ausgang));
+      Schaltungszustand z = mit_ausgang(ausgang);
+      setzen(z);
+      Schaltungszustand analysiert = z;
+      ASSERT_NO_THROW(ue_ua_berechnen(analysiert));
+      const Rechenweg rw = rechenweg_erstellen(z);
+      ASSERT_FALSE(rw.abgebrochen);
+      const Abschnitt& k1 = rw.abschnitte[1];
+      ASSERT_EQ(k1.k, 1);
+      ASSERT_TRUE(k1.zeiger);
+      EXPECT_EQ(klartext(k1.schritte[2].ergebnis), "X_C → ∞");
+      EXPECT_EQ(k1.zeiger->U_R2.re, 0);
+      EXPECT_EQ(k1.zeiger->U_C.re, k1.zeiger->U_R3.re);
+      EXPECT_EQ(k1.zeiger->U_C.im, k1.zeiger->U_R3.im);
+      for (const Abschnitt& a : rw.abschnitte)
+        for (const Schritt& s : a.schritte)
+          if (s.formwert == Formwert::Ausgangsamplitude) {
+            // The route's amplitude agrees with the program's to 12 digits.
+            const long double p = s.programmwert;
+            EXPECT_NEAR(static_cast<double>(s.wert_re), static_cast<double>(p),
+                        1e-12 * (1 + std::fabs(static_cast<double>(p))))
+                << a.titel;
+          }
     }
   }
 }
