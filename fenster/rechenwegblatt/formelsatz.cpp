@@ -9,26 +9,33 @@ namespace {
 
 using Art = Satzelement::Art;
 
+// The two faces, looked up once: a formula asks for their metrics at every part.
 const Schriftbild& bild(Satzschrift s) {
-  Schrift schrift;
-  schrift.Height = -schrift_pixel(s);
-  return schriftbild_fuer(schrift);
+  static const Schriftbild* const faces[2] = {&schriftbild_in_groesse(grosse_formschrift),
+                                              &schriftbild_in_groesse(kleine_formschrift)};
+  return *faces[s == Satzschrift::Text ? 0 : 1];
 }
 
 // Sizes of one face: the ink of a capital above the baseline, the axis on
 // which fraction bars and the middle of the sum sign lie (the middle of the
-// minus sign), and the gaps beside relations and binary operators.
+// minus sign), and the gaps beside relations and binary operators and the
+// shifts of indices and exponents.
 struct Masse {
   int versal, achse, rel, bin, klein_tief, klein_hoch;
 };
 
-Masse masse(Satzschrift s) {
+Masse masse_von(Satzschrift s) {
   const Schriftbild& b = bild(s);
   const Glyphe& h = b.glyphen[glyphenindex(U'H')];
   const Glyphe& minus = b.glyphen[glyphenindex(U'\u2212')];
   const bool gross = s == Satzschrift::Text;
   return {h.oben,       minus.oben - minus.hoehe / 2, gross ? 4 : 3, gross ? 3 : 2, gross ? 3 : 2,
           gross ? 6 : 5};
+}
+
+const Masse& masse(Satzschrift s) {
+  static const Masse m[2] = {masse_von(Satzschrift::Text), masse_von(Satzschrift::Klein)};
+  return m[s == Satzschrift::Text ? 0 : 1];
 }
 
 Satzschrift kleiner(Satzschrift) {
@@ -148,7 +155,9 @@ void klammer_linie(Formelsatz& s, int x, int oben, int unten, bool links) {
 Formelsatz geklammert(const Formelsatz& inhalt, Satzschrift s, bool betrag) {
   const Masse m = masse(s);
   const Formelsatz probe = text_setzen("(", s);
-  const bool hoch = inhalt.oben > probe.oben + 1 || inhalt.unten > probe.unten + 1;
+  // An index or exponent may reach a little beyond the face's parenthesis;
+  // only a taller content (a fraction, a sum) gets drawn ones.
+  const bool hoch = inhalt.oben > probe.oben + 3 || inhalt.unten > probe.unten + 3;
   Formelsatz k;
   if (betrag) {
     const int oben = -std::max(inhalt.oben + 1, m.versal + 1);
@@ -270,13 +279,18 @@ std::pair<int, int> abstaende(const Formel& teil, const Formel* vorher, Satzschr
   }
 }
 
-Formelsatz folge_setzen(const std::vector<Formel>& teile, Satzschrift s, bool im_bruch) {
+// `fortsetzung`: the parts continue a broken line, so that a sign at their
+// start is the binary operator it was before the break.
+Formelsatz folge_setzen(const std::vector<Formel>& teile, Satzschrift s, bool im_bruch,
+                        bool fortsetzung = false) {
+  static const Formel zuvor = bezeichner("x");
   Reihe r;
   int nachher = 0;
-  const Formel* vorher = nullptr;
+  const Formel* vorher = fortsetzung ? &zuvor : nullptr;
   for (const Formel& t : teile) {
     const auto [davor, danach] = abstaende(t, vorher, s);
-    r.anhaengen(setzen(t, s, im_bruch), vorher == nullptr ? 0 : std::max(nachher, davor));
+    const bool erstes = &t == &teile.front();
+    r.anhaengen(setzen(t, s, im_bruch), erstes ? 0 : std::max(nachher, davor));
     nachher = danach;
     vorher = &t;
   }
@@ -333,8 +347,7 @@ struct Umbruch {
   std::vector<Formel> laufend;
   int start() const { return zeilen.empty() ? 0 : einzug; }
   Formelsatz gesetzt(const std::vector<Formel>& teile) const {
-    Formelsatz z = folge_setzen(teile, Satzschrift::Text, false);
-    return z;
+    return folge_setzen(teile, Satzschrift::Text, false, !zeilen.empty());
   }
   void abschliessen() {
     if (laufend.empty()) return;

@@ -17,7 +17,7 @@ constexpr int UMBRUCH_EINZUG = 24;  // the following lines of a broken formula
 constexpr int ZEILENABSTAND = 4;    // rows between two lines of a step
 constexpr int SCHRITTABSTAND = 8;   // rows between two steps
 constexpr int ABSCHNITTABSTAND = 18;
-constexpr int ZEIGER_BREITE = 300, ZEIGER_HOEHE = 220;
+constexpr int ZEIGER_BREITE = 400, ZEIGER_HOEHE = 240;
 
 // Dark ground takes a lighter red, which reads on black.
 constexpr Farbe fehler_hell = clRed;
