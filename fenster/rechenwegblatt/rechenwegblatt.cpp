@@ -141,10 +141,9 @@ class Setzer {
     return std::move(blatt_);
   }
 
-  int y_ = RAND;
-
  private:
   Blatt blatt_;
+  int y_ = RAND;  // the top of what comes next
 };
 
 void stueck_zeichnen(Leinwand& l, const Blattstueck& s, const Blattfarben& f, int dy) {
@@ -172,8 +171,10 @@ void stueck_zeichnen(Leinwand& l, const Blattstueck& s, const Blattfarben& f, in
 void zeichnen(Leinwand& l, const Blatt& blatt, const Blattfarben& f, int von, int bis) {
   l.Refresh(f.grund);
   l.Brush.Style = Pinselstil::bsClear;
+  // A page holds whole pieces; only a block taller than a page has pieces
+  // that reach over its edge, and they show cut on both pages.
   for (const Blattstueck& s : blatt.stuecke)
-    if (s.oben() >= von && s.unten() <= bis) stueck_zeichnen(l, s, f, von);
+    if (s.unten() > von && s.oben() < bis) stueck_zeichnen(l, s, f, von);
 }
 
 }  // namespace
@@ -245,7 +246,8 @@ std::vector<Blattseite> blatt_seiten(const Blatt& blatt, int seitenhoehe) {
       seiten.push_back({oben, b.unten});
       continue;
     }
-    seiten.push_back({b.oben, b.oben + seitenhoehe});
+    for (int oben = b.oben; oben < b.unten; oben += seitenhoehe)
+      seiten.push_back({oben, std::min(oben + seitenhoehe, b.unten)});
   }
   return seiten;
 }
