@@ -40,19 +40,26 @@ class Setzer {
   }
 
   // Running text broken at blanks into lines no wider than the sheet from x.
+  // A line is as wide as its words and blanks: the face has no kerning, and
+  // an index ends at a blank.
   void fliesstext(const std::string& text, int x, Blattrolle rolle = Blattrolle::Text) {
     const int platz = blatt_.breite - RAND - x;
+    const int leer = text_breite(" ", Satzschrift::Text);
     std::istringstream woerter(text);
     std::string wort, laufend;
+    int breite = 0;
     while (woerter >> wort) {
-      std::string probe = laufend;
-      if (!probe.empty()) probe += ' ';
-      probe += wort;
-      if (!laufend.empty() && text_mit_indizes(probe).breite > platz) {
+      const int w = text_mit_indizes(wort).breite;
+      if (!laufend.empty() && breite + leer + w > platz) {
         zeile(text_mit_indizes(laufend), x, rolle);
+        laufend.clear();
+      }
+      if (laufend.empty()) {
         laufend = wort;
+        breite = w;
       } else {
-        laufend = std::move(probe);
+        laufend.append(" ").append(wort);
+        breite += leer + w;
       }
     }
     if (!laufend.empty()) zeile(text_mit_indizes(laufend), x, rolle);
