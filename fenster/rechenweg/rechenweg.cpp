@@ -1,6 +1,7 @@
 #include "fenster/rechenweg/rechenweg.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "analyse/erw_roh.h"
@@ -539,6 +540,25 @@ Impedanzen impedanzen(Aufbau& a, int k) {
   return {w, X_L, X_C, Z_2, Z_p, Z_ges, false};
 }
 
+// Û·(cos φ + j sin φ), as a student reduces it: the phase first to a remainder
+// of whole turns (the remainder of two floating-point values is exact, so
+// 360 000° is 0°), then the multiples of 90° with their exact cosine and sine,
+// the rest through the radian. A phase of many turns would otherwise carry the
+// rounding of its radian into a component that is exactly zero.
+Komplex eingangszeiger(long double amplitude, long double phase_grad) {
+  const Erw a = amplitude;
+  long double rest = std::fmod(phase_grad, 360.0L);
+  if (rest > 180) rest -= 360;
+  if (rest < -180) rest += 360;
+  if (rest == 0) return {a, Erw(0)};
+  if (rest == 90) return {Erw(0), a};
+  if (rest == -90) return {Erw(0), -a};
+  if (rest == 180 || rest == -180) return {-a, Erw(0)};
+  const Erw rad = Erw(PI_ERW) * rest / 180;
+  const Erw viertel = Erw(PI_ERW) / 2;
+  return {a * sinus(viertel - rad), a * sinus(rad)};
+}
+
 // Steps 7 to 13: the input phasor, the current and the five component voltages.
 Spannungen spannungen(Aufbau& a, int k, const Impedanzen& i) {
   const Schaltungszustand& z = a.z();
@@ -551,9 +571,7 @@ Spannungen spannungen(Aufbau& a, int k, const Impedanzen& i) {
   Schritt& s7 = a.schritt("Zeiger der Eingangsspannung",
                           gleich(UE(k), folge({bezeichner("A", ks), op("∠"), phi(k)})),
                           gleich(UE(k), polar(z.A[k], z.Phi[k], "V")));
-  const Erw rad = Erw(PI_ERW) * z.Phi[k] / 180;
-  const Erw viertel = Erw(PI_ERW) / 2;
-  const Komplex U_E{Erw(z.A[k]) * sinus(viertel - rad), Erw(z.A[k]) * sinus(rad)};
+  const Komplex U_E = eingangszeiger(z.A[k], z.Phi[k]);
   komplex(s7, UE(k), U_E, "V");
 
   Schritt& s8 = a.schritt("Strom", gleich(I(k), bruch(UE(k), Z())),

@@ -27,9 +27,16 @@ class Satzzufall : public Xoshiro256 {
   }
   bool wahr(int prozent) { return zahl(1, 100) <= prozent; }
   // "d.ddddE+e" with a random four-digit mantissa and an exponent in lo..hi.
+  // The three draws are made one after the other: as operands of one
+  // expression their order would be the compiler's choice, and ARM64 builds
+  // drew other sets than x86 from the same seed.
   std::string text(int lo, int hi) {
-    return std::to_string(zahl(1, 9)) + "." + std::to_string(zahl(1000, 9999)) + "E" +
-           std::to_string(zahl(lo, hi));
+    const long long vorn = zahl(1, 9);
+    const long long hinten = zahl(1000, 9999);
+    const long long exponent = zahl(lo, hi);
+    std::string t = std::to_string(vorn);
+    t.append(".").append(std::to_string(hinten)).append("E").append(std::to_string(exponent));
+    return t;
   }
 };
 

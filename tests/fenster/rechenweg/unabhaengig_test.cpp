@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-
 #include "analyse/erw80.h"
 #include "fenster/rechenweg/rechenweg.h"
 #include "fenster/rechenweg/zahlformat.h"
@@ -68,13 +66,6 @@ std::string beschreibung(const std::string& name, const Schaltungszustand& z) {
 TEST(Unabhaengig, SchritteStimmenMitMpmathUeberein) {
   if (!mpmath_vorhanden())
     GTEST_SKIP() << "SKIPPED: python3 oder python3-mpmath fehlt, keine unabhängige Rechnung";
-  // Where long double is binary128 (ARM64, WebAssembly) the route still gives
-  // other values for the input phasor and what follows from it in two hostile
-  // sets (185 and 193); until that is found, the comparison says so here
-  // instead of passing or failing silently.
-  if (LDBL_MANT_DIG != 64)
-    GTEST_SKIP() << "SKIPPED: ohne x87-long-double weicht der Rechenweg in den feindlichen "
-                    "Sätzen 185 und 193 ab (Zeiger der Eingangsspannung); noch offen";
   std::string inhalt;
   int dokumente = 0;
   for (std::uint8_t wahl = 1; wahl <= 5; ++wahl) {
