@@ -21,12 +21,6 @@ long double bereichsgrenze() {
   return grenze;
 }
 
-// Both bounds belong to the range; NaN and the infinities lie outside.
-bool im_bereich(long double wert) {
-  const long double b = bereichsgrenze();
-  return !(wert < -b) && wert <= b;
-}
-
 std::string kommas_ersetzen(std::string text) {
   for (char& c : text)
     if (c == ',') c = '.';
@@ -112,6 +106,12 @@ void speichern(Feld feld, long double wert, Schaltungszustand& z) {
 
 }  // namespace
 
+bool im_wertebereich(long double wert) {
+  // Both bounds belong to the range; NaN and the infinities lie outside.
+  const long double b = bereichsgrenze();
+  return !(wert < -b) && wert <= b;
+}
+
 Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& eingabetext,
                                     Schaltungszustand& z) {
   const std::string text = kommas_ersetzen(eingabetext);
@@ -122,7 +122,7 @@ Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& eingabetext,
     return abgelehnt(meldung_keine_zahl(text));
   }
   if (gelesen.position != 0) return abgelehnt(meldung_unzulaessige_zeichen(text));
-  if (!im_bereich(gelesen.wert)) return abgelehnt(meldung_ausserhalb(text));
+  if (!im_wertebereich(gelesen.wert)) return abgelehnt(meldung_ausserhalb(text));
 
   // The canonical text is written even when the zero test of the fundamental
   // refuses the value afterwards: the field then shows "0.00000".

@@ -23,6 +23,10 @@ struct Uebernahmeergebnis {
 Uebernahmeergebnis feld_uebernehmen(Feld feld, const std::string& eingabetext,
                                     Schaltungszustand& z);
 
+// Whether a value lies in the range the take-over accepts: -B to B, both
+// included, with B the extended value nearest to 1E+999.
+bool im_wertebereich(long double wert);
+
 // The message of the "Fehler" box when a text pasted or dropped into a field
 // would make its text longer than the front-end's field can hold: `laenge`
 // characters where it holds at most `hoechstlaenge`. The field keeps its text.

@@ -178,6 +178,17 @@ EMSCRIPTEN_KEEPALIVE void ow_pfeiltaste(int pfeil) {
     f->pfeiltaste(static_cast<Pfeil>(pfeil));
 }
 
+// A key that steps a value (the number of a Schrittaste, as the control
+// table's "schritttasten" gives it; a notch of the wheel as Up or Down) in
+// the field of number `nummer`: 1 when the field holds the focus, so that the
+// key or notch is the field's and the page keeps its default action from it.
+EMSCRIPTEN_KEEPALIVE int ow_wert_schritt(int nummer, int taste, int umschalt) {
+  const std::optional<Feld> feld = feld_aus_nummer(nummer);
+  Formular* f = formular();
+  if (f == nullptr || !feld || taste < 0 || taste > 3) return 0;
+  return f->wert_schritt(*feld, static_cast<Schrittaste>(taste), umschalt != 0) ? 1 : 0;
+}
+
 // The field lost the focus to the control of number `neu` (-1: to none of them).
 EMSCRIPTEN_KEEPALIVE void ow_fokus_verloren(int nummer, int neu) {
   const std::optional<Feld> feld = feld_aus_nummer(nummer);

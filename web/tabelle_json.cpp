@@ -130,6 +130,20 @@ std::string pfeiltasten_json() {
   return j.fertig();
 }
 
+// The browser's names of the keys that step a field's value, with the number
+// ow_wert_schritt takes.
+std::string schritttasten_json() {
+  static constexpr std::array<std::pair<std::string_view, Schrittaste>, 4> tasten{{
+      {"ArrowUp", Schrittaste::hoch},
+      {"ArrowDown", Schrittaste::runter},
+      {"PageUp", Schrittaste::bild_hoch},
+      {"PageDown", Schrittaste::bild_runter},
+  }};
+  Json j = Json::objekt();
+  for (const auto& [name, taste] : tasten) j.feld(name, zahl(static_cast<int>(taste)));
+  return j.fertig();
+}
+
 std::string farbe_json(Farbe f) {
   return Json::liste().element(zahl(f.r)).element(zahl(f.g)).element(zahl(f.b)).fertig();
 }
@@ -178,6 +192,7 @@ std::string steuertabelle_json() {
       .feld("ausgangsitems", items)
       .feld("startitem", zahl(startitem))
       .feld("pfeiltasten", pfeiltasten_json())
+      .feld("schritttasten", schritttasten_json())
       .feld("feld_hoechstlaenge", zahl(static_cast<int>(feld_hoechstlaenge)))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
       .feld("flaechenfarbe", farbe_json(flaechenfarbe))

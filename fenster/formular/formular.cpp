@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analyse/uefkt.h"
+#include "eingabe/felder.h"
 #include "eingabe/uebernahme.h"
 #include "fenster/ansichten/ausgangsansicht.h"
 #include "fenster/ansichten/eingabeansicht.h"
@@ -339,6 +340,44 @@ void Formular::pfeiltaste(Pfeil pfeil) {
     gewaehlt_ = neu;
     RG_Ua();
   });
+}
+
+bool Formular::wert_schritt(Feld feld, Schrittaste taste, bool umschalt) {
+  bool im_fokus = false;
+  ereignis([this, feld, taste, umschalt, &im_fokus] {
+    if (fokusfeld() != feld) return;
+    im_fokus = true;
+    // A text other than the one the input view wrote is the user's: taken
+    // over first, as leaving the field would take it over.
+    bool geaendert = false;
+    if (ui_.feldinhalt(feld) != gezeigter_text(feld)) {
+      if (eingabe_uebernehmen(feld) == Uebernahme::abgelehnt) return;
+      geaendert = true;
+    }
+    const std::optional<std::string> neu = schrittwert(
+        feld, feldbeschreibung(feld).parameter(zustand_), tastenschritt(taste, umschalt));
+    if (neu) {
+      ui_.feld_text(feld, *neu);
+      if (eingabe_uebernehmen(feld) == Uebernahme::abgelehnt) return;
+      geaendert = true;
+    }
+    if (!geaendert) return;
+    try {
+      alles_zeichnen();
+    } catch (...) {
+      ui_.text_markieren(feld);
+      throw;
+    }
+    ui_.text_markieren(feld);
+  });
+  return im_fokus;
+}
+
+// The text the input view writes into a field for what the state holds.
+std::string Formular::gezeigter_text(Feld feld) const {
+  std::string text = " ";
+  text += feldtext(zustand_, feld);
+  return text;
 }
 
 void Formular::fokus_verloren(Feld feld, const std::optional<Bedienelement>& neu) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyse/zustand.h"
+#include "eingabe/schritt.h"
 #include "fenster/ansichten/leinwand.h"
 #include "fenster/formular/ablauf.h"
 #include "fenster/formular/bedienelement.h"
@@ -93,6 +94,18 @@ class Formular {
   // previous item, Down and Right the next, in the order of the items and
   // wrapping round; the chosen item takes the focus.
   void pfeiltaste(Pfeil pfeil);
+  // A key that steps a value (Up, Down, Page Up, Page Down, with or without
+  // Shift), or a notch of the mouse wheel, in the focused field `feld`; in
+  // any other field it does nothing. A text the user typed there is taken
+  // over first as leaving the field takes it over: refused, its box comes and
+  // the value does not step. Then the value steps (schrittwert): the new
+  // value's text is written into the field and taken over, and the window is
+  // redrawn once, the field's text selected. At the end of the field's range
+  // nothing happens, without a box, so that a held key stops there quietly.
+  // Returns whether `feld` holds the focus: then the key or notch is the
+  // field's, and the front-end keeps it from doing anything else (a page
+  // does not scroll).
+  bool wert_schritt(Feld feld, Schrittaste taste, bool umschalt);
   // A field lost the focus, and `neu` holds it now (nothing when the focus
   // went to no control of the window: another window, a box, a menu). The
   // field counts as left only when another control of the window took the
@@ -194,6 +207,7 @@ class Formular {
   Uebernahme ext_exit(Feld feld);
   Uebernahme eingabe_uebernehmen(Feld feld);
   void ins_feld(Feld feld);
+  std::string gezeigter_text(Feld feld) const;
   bool mausdruck_zulassen(const Bedienelement& ziel);
 
   Schaltungszustand& zustand_;

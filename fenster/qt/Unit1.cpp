@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -217,9 +218,61 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (auto* feld = qobject_cast<Eingabefeld*>(objekt)) ext_exit(feld->feld());
     return false;
   }
+  auto* feld = qobject_cast<Eingabefeld*>(objekt);
+  if (feld != nullptr && ereignis->type() == QEvent::KeyPress &&
+      schritttaste(feld->feld(), *static_cast<QKeyEvent*>(ereignis)))
+    return true;
+  if (feld != nullptr && ereignis->type() == QEvent::Wheel)
+    return schrittrad(feld->feld(), *static_cast<QWheelEvent*>(ereignis));
   if (ereignis->type() == QEvent::KeyPress)
     return steuertaste(objekt, *static_cast<QKeyEvent*>(ereignis));
   return false;
+}
+
+// Up, Down, Page Up and Page Down in a field, alone or with Shift, step its
+// value (auto-repeat included: each repeat is one step). Other modifiers
+// leave the key to the field. Returns whether the key is used up.
+bool TForm1::schritttaste(Feld feld, const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers umschalter = taste.modifiers() & ~Qt::KeypadModifier;
+  if (umschalter != Qt::NoModifier && umschalter != Qt::ShiftModifier) return false;
+  Schrittaste schritt;
+  switch (taste.key()) {
+    case Qt::Key_Up:
+      schritt = Schrittaste::hoch;
+      break;
+    case Qt::Key_Down:
+      schritt = Schrittaste::runter;
+      break;
+    case Qt::Key_PageUp:
+      schritt = Schrittaste::bild_hoch;
+      break;
+    case Qt::Key_PageDown:
+      schritt = Schrittaste::bild_runter;
+      break;
+    default:
+      return false;
+  }
+  return formular_.wert_schritt(feld, schritt, umschalter == Qt::ShiftModifier);
+}
+
+// The wheel over the focused field: each full notch (120 eighths of a
+// degree, which fine-grained wheels send in parts) one step, away from the
+// user up; with Shift a large one. Some platforms turn a Shift-wheel
+// sideways, so a sideways turn counts when there is no upright one. Over a
+// field without the focus the wheel is left to Qt.
+bool TForm1::schrittrad(Feld feld, const QWheelEvent& rad) {
+  if (fokus() != Bedienelement{feld}) {
+    radrest_ = 0;
+    return false;
+  }
+  const QPoint winkel = rad.angleDelta();
+  const bool umschalt = (rad.modifiers() & Qt::ShiftModifier) != 0;
+  radrest_ += winkel.y() != 0 ? winkel.y() : winkel.x();
+  for (; radrest_ >= 120; radrest_ -= 120)
+    formular_.wert_schritt(feld, Schrittaste::hoch, umschalt);
+  for (; radrest_ <= -120; radrest_ += 120)
+    formular_.wert_schritt(feld, Schrittaste::runter, umschalt);
+  return true;
 }
 
 // Keys the controls do not handle as Qt would: Enter on a focused button

@@ -15,6 +15,7 @@
 #include "fenster/qt/steuerelemente.h"
 
 class Mitnahmemenue;
+class QWheelEvent;
 
 // The main window on Qt: owns the one Schaltungszustand and the drawing
 // surface, creates the controls and forwards Qt's events to the form's rules
@@ -85,6 +86,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   std::optional<Bedienelement> bedienelement_unter(QPoint punkt) const;
   bool steuertaste(QObject* objekt, const QKeyEvent& taste);
   bool mitnahmetaste(QObject* objekt, const QKeyEvent& taste);
+  bool schritttaste(Feld feld, const QKeyEvent& taste);
+  bool schrittrad(Feld feld, const QWheelEvent& rad);
 
   // Oberflaeche: the controls, boxes, window and picture as the form uses them.
   void feld_text(Feld feld, const std::string& text) override;
@@ -113,6 +116,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   // Where a screen reader hears of a new picture (see bild_ansagen).
   QWidget* bildansage_ = nullptr;
   bool fensterfilter_gesetzt_ = false;
+  // The wheel's turn over the focused field not yet a full notch.
+  int radrest_ = 0;
   // The client size in device pixels that the window asked for last, so that
   // the outer size comes out exact where the frame is no whole number of
   // logical pixels.

@@ -148,7 +148,8 @@ async function webkitSitzung(gdkSkala) {
     anfrage('POST', s('/actions'), { actions: [{ type: 'pointer', id: 'maus', parameters: { pointerType: 'mouse' }, actions: aktionen }] });
   const tasten = (aktionen) => anfrage('POST', s('/actions'), { actions: [{ type: 'key', id: 'tastatur', actions: aktionen }] });
   const TASTEN = { Tab: '\uE004', Enter: '\uE007', Space: ' ', Escape: '\uE00C', Shift: '\uE008', F10: '\uE03A',
-    ArrowUp: '\uE013', ArrowDown: '\uE015', ArrowLeft: '\uE012', ArrowRight: '\uE014' };
+    ArrowUp: '\uE013', ArrowDown: '\uE015', ArrowLeft: '\uE012', ArrowRight: '\uE014',
+    PageUp: '\uE00E', PageDown: '\uE00F' };
   // The part of puppeteer's page that the scenario uses.
   const seite = {
     evaluate: (fn, ...args) => ausfuehren(fn.toString(), args),

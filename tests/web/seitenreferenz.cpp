@@ -11,7 +11,9 @@
 // Script lines: "klick NAME", "tippe TEXT" (replaces the focused field's
 // text, as typing over a selected text does), "einfuegen N" (pastes N zeros
 // into the focused field, over its text when that is selected), "taste Tab|
-// ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts", "skala S" (draws the picture
+// ShiftTab|Enter|Leer|Hoch|Runter|Links|Rechts|ShiftHoch|ShiftRunter|BildHoch|
+// BildRunter", "rad NAME N" (the wheel turned N notches over the control,
+// away from the user for N > 0), "skala S" (draws the picture
 // anew at S device pixels per form pixel, as the page does on another size or
 // screen), "bild NAME", and as the first line "verweis FRAGMENT": the program
 // started with that link, as the page opened at an address with it. Boxes are
@@ -29,6 +31,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyse/zustand.h"
@@ -131,6 +134,8 @@ class Lauf {
       return einfuegen(rest);
     } else if (befehl == "taste") {
       return taste(rest);
+    } else if (befehl == "rad") {
+      return rad(rest);
     } else if (befehl == "skala") {
       return skala(rest);
     } else if (befehl == "bild") {
@@ -175,6 +180,10 @@ class Lauf {
         ui_.item = i->index;
         formular_.item_gewaehlt(i->index);
       }
+    } else if (const auto* f = fokus ? std::get_if<Feld>(&*fokus) : nullptr;
+               f != nullptr && schritttaste(name)) {
+      // In a field Up, Down, Page Up and Page Down step its value.
+      formular_.wert_schritt(*f, schritttaste(name)->first, schritttaste(name)->second);
     } else if (name == "Hoch" || name == "Runter" || name == "Links" || name == "Rechts") {
       const Pfeil pfeil = name == "Hoch"     ? Pfeil::hoch
                           : name == "Runter" ? Pfeil::runter
@@ -184,6 +193,32 @@ class Lauf {
     } else {
       return false;
     }
+    return true;
+  }
+
+  // The keys that step a field: the key and whether Shift is held.
+  static std::optional<std::pair<Schrittaste, bool>> schritttaste(const std::string& name) {
+    if (name == "Hoch") return std::pair{Schrittaste::hoch, false};
+    if (name == "Runter") return std::pair{Schrittaste::runter, false};
+    if (name == "ShiftHoch") return std::pair{Schrittaste::hoch, true};
+    if (name == "ShiftRunter") return std::pair{Schrittaste::runter, true};
+    if (name == "BildHoch") return std::pair{Schrittaste::bild_hoch, false};
+    if (name == "BildRunter") return std::pair{Schrittaste::bild_runter, false};
+    return std::nullopt;
+  }
+
+  // The wheel turned over a control by whole notches, away from the user for
+  // a positive number: each notch a step of the field, when it holds the
+  // focus; anywhere else nothing happens to the form.
+  bool rad(const std::string& rest) {
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string::npos) return false;
+    const std::optional<Bedienelement> ziel = element_namens(rest.substr(0, blank));
+    const int kerben = std::stoi(rest.substr(blank + 1));
+    const auto* f = ziel ? std::get_if<Feld>(&*ziel) : nullptr;
+    if (f == nullptr) return false;
+    const Schrittaste taste = kerben > 0 ? Schrittaste::hoch : Schrittaste::runter;
+    for (int i = 0; i < std::abs(kerben); ++i) formular_.wert_schritt(*f, taste, false);
     return true;
   }
 

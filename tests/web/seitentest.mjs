@@ -223,6 +223,25 @@ describe('Bedienung wie auf dem Desktop', () => {
     await seite.close();
   });
 
+  // The wheel over the focused field steps it, a notch a step, and the page
+  // keeps the wheel from scrolling; over another field the wheel is the
+  // page's and changes nothing.
+  test('Rad über dem Feld mit dem Fokus stuft seinen Wert, über einem anderen nicht', async () => {
+    const skript = ['klick E_c', 'rad E_c 2', 'bild C zwei Kerben hoch', 'rad E_l 1', 'rad E_c -1',
+      'bild L unverändert, C eine Kerbe herunter'];
+    const referenz = await referenzLaufen(skript);
+    assert.deepEqual(referenz.map((b) => b.felder[15]), [' 1.50000E-006', ' 1.20000E-006']);
+    const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
+    assert.equal(await vergleichen(seite, skript, referenz), 2);
+    const behalten = await seite.evaluate(() => ['E_c', 'E_l'].map((id) => {
+      const rad = new WheelEvent('wheel', { deltaY: 1, bubbles: true, cancelable: true });
+      return !document.getElementById(id).dispatchEvent(rad);
+    }));
+    assert.deepEqual(behalten, [true, false], 'das Rad gehört dem Feld mit dem Fokus, sonst der Seite');
+    assert.deepEqual(fehler, []);
+    await seite.close();
+  });
+
   test('Ein langer abgelehnter Text ohne Blanks bleibt in der Meldung und im Fenster', async () => {
     const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
     const [x, y] = await mitte(seite, 'EA3');

@@ -1,7 +1,7 @@
 // The desktop's end-to-end scenario played in the page, with the checks
 // between its steps: typing, a refused text, every button, the output choice
-// by mouse and keys, the focus order, "Invertieren" by mouse and keyboard,
-// "Beenden" and starting again. Each picture and what the controls show are
+// by mouse and keys, values stepped by the keys, the focus order,
+// "Invertieren" by mouse and keyboard, "Beenden" and starting again. Each picture and what the controls show are
 // compared with the native program's run of the same steps. Engine-neutral:
 // `seite` is puppeteer's page or anything with the same few methods.
 import assert from 'node:assert/strict';
@@ -131,6 +131,34 @@ export async function bedienszenario(seite) {
   s('bild Pfeile zurück: U L');
   s('taste Rechts');
   s('bild Pfeil nach rechts: U C');
+  // Values that step: Up three times in E_c through the E12 series, each
+  // press one take-over and one picture; with Shift a decade up, Page Down
+  // a decade down; in EP1 a typed text taken over before its step.
+  s('klick E_c');
+  s('taste Hoch');
+  s('taste Hoch');
+  s('taste Hoch', async () => {
+    const z = await zustand();
+    assert.equal(z.fokus, 'E_c');
+    assert.equal(z.wert, ' 1.80000E-006');
+    assert.ok(z.markiert, 'der gestufte Wert ist nicht markiert');
+  });
+  s('bild C drei Schritte hoch');
+  s('taste ShiftHoch');
+  s('bild C eine Dekade hoch');
+  s('taste BildRunter');
+  s('taste Runter');
+  s('bild C eine Dekade und einen Schritt herunter', async () => {
+    assert.equal((await zustand()).wert, ' 1.50000E-006');
+  });
+  s('klick EP1');
+  s('tippe 12,3');
+  s('taste Hoch');
+  s('bild Phi1 getippt und einen Grad hoch', async () => {
+    const z = await zustand();
+    assert.equal(z.fokus, 'EP1');
+    assert.equal(z.wert, ' 1.30000E+001');
+  });
   // The whole focus order by Tab, one step back by Shift+Tab.
   for (let i = 0; i < 21; i++) s('taste Tab');
   s('bild einmal rundum');

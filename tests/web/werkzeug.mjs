@@ -158,6 +158,10 @@ const TASTEN = {
   Runter: ['ArrowDown'],
   Links: ['ArrowLeft'],
   Rechts: ['ArrowRight'],
+  ShiftHoch: ['Shift', 'ArrowUp'],
+  ShiftRunter: ['Shift', 'ArrowDown'],
+  BildHoch: ['PageUp'],
+  BildRunter: ['PageDown'],
 };
 
 export async function tastenDruecken(seite, name) {
@@ -246,6 +250,13 @@ export async function zeileAusfuehren(seite, zeile, { boxenBeantworten = false, 
     }, Number(rest));
   } else if (befehl === 'taste') {
     await tastenDruecken(seite, rest);
+  } else if (befehl === 'rad') {
+    // The wheel over the control, a notch being 100 pixels, away from the
+    // user for a positive number.
+    const [name, kerben] = rest.split(' ');
+    const [x, y] = await mitte(seite, name);
+    await seite.mouse.move(x, y);
+    await seite.mouse.wheel({ deltaY: -100 * Number(kerben) });
   } else if (zeile !== '') {
     throw new Error(`unverständliche Zeile: ${zeile}`);
   }

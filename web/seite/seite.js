@@ -369,7 +369,14 @@
       return;
     }
     if (nummer < 0) return;
-    if (istFeld(ziel) && ereignis.key === 'Enter') {
+    if (istFeld(ziel) && ereignis.key in tabelle.schritttasten && !ereignis.isComposing &&
+        !ereignis.ctrlKey && !ereignis.altKey && !ereignis.metaKey) {
+      // Up, Down, Page Up and Page Down step the field's value; the core
+      // answers whether the key was the field's, which then neither moves
+      // the caret nor scrolls the page.
+      if (kern._ow_wert_schritt(nummer, tabelle.schritttasten[ereignis.key], ereignis.shiftKey ? 1 : 0))
+        ereignis.preventDefault();
+    } else if (istFeld(ziel) && ereignis.key === 'Enter') {
       // The field never receives Enter: it moves the focus on.
       ereignis.preventDefault();
       kern._ow_ext_key(nummer);
@@ -380,6 +387,30 @@
       ereignis.preventDefault();
       kern._ow_pfeiltaste(tabelle.pfeiltasten[ereignis.key]);
     }
+  }
+
+  // The wheel over the focused field steps its value, a step per notch,
+  // with Shift a large one, and does not scroll the page; over anything else
+  // the page scrolls as usual. A notch is 100 pixels, 3 lines or a page;
+  // touchpads and fine wheels send parts of it, which add up. Some engines
+  // turn a Shift-wheel sideways, so a sideways turn counts when there is no
+  // upright one.
+  let radRest = 0;
+  function radGedreht(ereignis) {
+    const ziel = ereignis.target;
+    if (!istFeld(ziel) || document.activeElement !== ziel) {
+      radRest = 0;
+      return;
+    }
+    ereignis.preventDefault();
+    const weg = ereignis.deltaY !== 0 ? ereignis.deltaY : ereignis.deltaX;
+    const kerbe = ereignis.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3
+      : ereignis.deltaMode === WheelEvent.DOM_DELTA_PAGE ? 1 : 100;
+    radRest -= weg / kerbe;
+    const nummer = nummerVon(ziel);
+    const umschalt = ereignis.shiftKey ? 1 : 0;
+    for (; radRest >= 1; radRest -= 1) kern._ow_wert_schritt(nummer, tabelle.schritttasten.ArrowUp, umschalt);
+    for (; radRest <= -1; radRest += 1) kern._ow_wert_schritt(nummer, tabelle.schritttasten.ArrowDown, umschalt);
   }
 
   // A press is reported before the browser moves the focus. Where the core
@@ -622,6 +653,7 @@
     fenster.addEventListener('click', geklickt);
     fenster.addEventListener('change', itemGeaendert);
     fenster.addEventListener('focusout', fokusVerlassen);
+    fenster.addEventListener('wheel', radGedreht, { passive: false });
     fenster.addEventListener('paste', eingefuegt);
     fenster.addEventListener('drop', abgelegt);
     fenster.addEventListener('dragstart', (ereignis) => {

@@ -14,6 +14,7 @@
 
 #include "attrappe.h"
 #include "eingabe/parameter_testhilfe.h"
+#include "eingabe/zahl_lesen.h"
 #include "fenster/ansichten/leinwand_aufzeichnung.h"
 #include "fenster/formular/aufschriften.h"
 
@@ -347,6 +348,80 @@ TEST_P(Formulartest, PfeiltastenWaehlenDasVorigeOderNaechsteItem) {
   form.pfeiltaste(Pfeil::runter);
   EXPECT_EQ(form.gewaehltes_item(), 2);
   EXPECT_EQ(name(ui.fokusziel), "EA1");
+}
+
+struct Wertschrittfall {
+  Feld feld;
+  const char* getippt;  // nullptr: the field keeps the text the redraw wrote
+  Schrittaste taste;
+  bool umschalt;
+  const char* wert_danach;  // the parameter afterwards, as typed
+  const char* feldtext;     // the field's text afterwards
+  std::string meldung;      // the box of a refused typed text
+};
+
+// A stepping key in the focused field: a typed text is taken over first (its
+// refusal boxed, and then no step), the value steps, and the window is redrawn
+// once with the field's text selected. At the range's end nothing happens.
+TEST_P(Formulartest, WertschrittUebernimmtUndZeichnetEinmal) {
+  const Wertschrittfall faelle[] = {
+      {Feld::E_c, nullptr, Schrittaste::hoch, false, "1.2e-6", " 1.20000E-006", ""},
+      {Feld::E_c, "4,7e-6", Schrittaste::hoch, false, "5.6e-6", " 5.60000E-006", ""},
+      {Feld::E_f1, nullptr, Schrittaste::bild_runter, false, "10", " 1.00000E+001", ""},
+      {Feld::EA1, nullptr, Schrittaste::runter, true, "70", " 7.00000E+001", ""},
+      {Feld::EP1, "12.3", Schrittaste::hoch, false, "13", " 1.30000E+001", ""},
+      {Feld::E_r1, "1e999", Schrittaste::hoch, false, "1e999", " 1.00000E+999", ""},
+      {Feld::EA2, "12 V", Schrittaste::hoch, false, nullptr, "12 V",
+       "Ihre Eingabe   12 V\renthält unzulässige Zeichen!"},
+      {Feld::E_w1, "0", Schrittaste::hoch, false, nullptr, "0.00000",
+       "Ihre Eingabe für die Grundkreisfrequenz   0   ist nicht zulässig!\r"
+       "w1   muss   positiv und ungleich Null sein!"},
+  };
+  for (const Wertschrittfall& fall : faelle) {
+    SCOPED_TRACE(std::string(feld_name(fall.feld)) + " " + (fall.getippt ? fall.getippt : ""));
+    fokus_auf(fall.feld);
+    if (fall.getippt != nullptr) ui.tippen(fall.getippt);
+    const auto vorher = parameter(z);
+    const std::size_t boxen = ui.boxen.size();
+    const int laeufe_vorher = laeufe();
+    EXPECT_TRUE(form.wert_schritt(fall.feld, fall.taste, fall.umschalt));
+    ok();
+    EXPECT_EQ(name(ui.fokusziel), feld_name(fall.feld));
+    EXPECT_EQ(ui.markiert, fall.feld);
+    EXPECT_EQ(ui.text(fall.feld), fall.feldtext);
+    if (!fall.meldung.empty()) {
+      ASSERT_EQ(ui.boxen.size(), boxen + 1);
+      EXPECT_EQ(ui.boxen.back(), (Meldefenster{Meldeart::eingabefehler, "Fehler", fall.meldung}));
+      EXPECT_EQ(parameter(z), vorher);
+      EXPECT_EQ(laeufe(), laeufe_vorher);
+      ui.tippen("1");
+      ui.tab();
+      continue;
+    }
+    EXPECT_EQ(ui.boxen.size(), boxen);
+    EXPECT_EQ(feldbeschreibung(fall.feld).parameter(z), zahl_lesen(fall.wert_danach).wert);
+    EXPECT_EQ(laeufe(), laeufe_vorher + 1);
+    EXPECT_EQ(vollendet(), laeufe_vorher + 1);
+  }
+}
+
+// Held at the end of the range, the key does nothing at all: no box, no
+// redraw, not a call to the front-end. Another field than the focused one
+// does not step.
+TEST_P(Formulartest, WertschrittAmRandUndAusserhalbDesFokusTutNichts) {
+  fokus_auf(Feld::E_r1);
+  ui.tippen("1e999");
+  EXPECT_TRUE(form.wert_schritt(Feld::E_r1, Schrittaste::hoch, false));
+  const auto vorher = parameter(z);
+  ui.protokoll.clear();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(form.wert_schritt(Feld::E_r1, Schrittaste::hoch, false));
+  EXPECT_FALSE(form.wert_schritt(Feld::E_c, Schrittaste::hoch, false));
+  EXPECT_TRUE(ui.protokoll.empty());
+  EXPECT_TRUE(ui.boxen.empty());
+  EXPECT_EQ(parameter(z), vorher);
+  // One step down leaves the end again.
+  EXPECT_TRUE(form.wert_schritt(Feld::E_r1, Schrittaste::runter, false));
+  EXPECT_EQ(z.R1, zahl_lesen("8.2e998").wert);
 }
 
 TEST_P(Formulartest, UnzulaessigerTextHaeltKnopfUndItemAuf) {

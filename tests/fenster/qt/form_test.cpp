@@ -7,11 +7,14 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWheelEvent>
 #include <array>
 #include <cstdlib>
 #include <set>
 
 #include "analyse/farbe.h"
+#include "analyse/zahltext.h"
+#include "eingabe/zahl_lesen.h"
 #include "fenster/qt/beschriftung.h"
 #include "form_testhilfe.h"
 
@@ -359,6 +362,91 @@ TEST_F(Formtest, PfeiltastenInDerAusgangswahlFolgenDerReihenfolge) {
     EXPECT_TRUE(static_cast<QRadioButton*>(element(ziel))->isChecked());
     EXPECT_EQ(form->zustand().ua_wahl, QString(ziel).back().digitValue() + 1);
   }
+}
+
+// Up held down in E_c: the first press and each auto-repeat step the
+// capacitance once through the E12 series, each one take-over and one redraw,
+// the field showing the new value selected, and never a box.
+TEST_F(Formtest, GehaltenePfeiltasteStuftJedeWiederholungEinmal) {
+  fokus_auf(Feld::E_c);
+  Boxbeantworter antwort;
+  int laeufe = form->zeichenlaeufe_begonnen();
+  bool wiederholung = false;
+  for (const char* wert : {"1.2e-6", "1.5e-6", "1.8e-6", "2.2e-6", "2.7e-6", "3.3e-6"}) {
+    SCOPED_TRACE(wert);
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), wiederholung);
+    QApplication::sendEvent(feld(Feld::E_c), &druck);
+    wiederholung = true;
+    ++laeufe;
+    EXPECT_EQ(form->zustand().C, zahl_lesen(wert).wert);
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+    EXPECT_EQ(form->zeichenlaeufe_vollendet(), laeufe);
+    EXPECT_EQ(feld(Feld::E_c)->text(),
+              u8(" ") + QString::fromStdString(zahl_e6(form->zustand().C)));
+    EXPECT_TRUE(ganz_markiert(feld(Feld::E_c)));
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(antwort.boxen().empty());
+  EXPECT_EQ(fokusname(), "E_c");
+}
+
+// Each key that steps, typed over a new text: the text is taken over and
+// the value steps from it. Ctrl leaves the key to the field.
+TEST_F(Formtest, SchritttastenMitUmschaltUndBildtasten) {
+  struct Fall {
+    Qt::Key taste;
+    Qt::KeyboardModifiers umschalter;
+    const char* danach;
+  };
+  const Fall faelle[] = {
+      {Qt::Key_Up, Qt::NoModifier, "1.2e-6"},      {Qt::Key_Down, Qt::KeypadModifier, "8.2e-7"},
+      {Qt::Key_Up, Qt::ShiftModifier, "1e-5"},     {Qt::Key_PageDown, Qt::NoModifier, "1e-7"},
+      {Qt::Key_PageUp, Qt::ShiftModifier, "1e-5"}, {Qt::Key_Up, Qt::ControlModifier, nullptr},
+  };
+  fokus_auf(Feld::E_c);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.danach ? fall.danach : "Strg");
+    tippen(u8("1e-6"));
+    const long double vorher = form->zustand().C;
+    const int laeufe = form->zeichenlaeufe_begonnen();
+    taste(fall.taste, fall.umschalter);
+    if (fall.danach == nullptr) {
+      EXPECT_EQ(form->zustand().C, vorher);
+      EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe);
+      EXPECT_EQ(feld(Feld::E_c)->text(), u8("1e-6"));
+      continue;
+    }
+    EXPECT_EQ(form->zustand().C, zahl_lesen(fall.danach).wert);
+    EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe + 1);
+  }
+}
+
+// The wheel steps the focused field, a notch at a time, also one sent in
+// halves; over another field it changes nothing.
+TEST_F(Formtest, RadStuftNurDasFokussierteFeld) {
+  fokus_auf(Feld::E_c);
+  const auto drehen = [this](Feld f, int achtel, Qt::KeyboardModifiers umschalter) {
+    const QPointF mitte = QRectF(feld(f)->rect()).center();
+    QWheelEvent rad(mitte, feld(f)->mapToGlobal(mitte), QPoint(), QPoint(0, achtel), Qt::NoButton,
+                    umschalter, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(feld(f), &rad);
+  };
+  const int laeufe = form->zeichenlaeufe_begonnen();
+  drehen(Feld::E_c, 120, Qt::NoModifier);
+  EXPECT_EQ(form->zustand().C, zahl_lesen("1.2e-6").wert);
+  drehen(Feld::E_c, -60, Qt::NoModifier);
+  EXPECT_EQ(form->zustand().C, zahl_lesen("1.2e-6").wert);
+  drehen(Feld::E_c, -60, Qt::NoModifier);
+  EXPECT_EQ(form->zustand().C, zahl_lesen("1e-6").wert);
+  drehen(Feld::E_c, 120, Qt::ShiftModifier);
+  EXPECT_EQ(form->zustand().C, zahl_lesen("1e-5").wert);
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe + 3);
+
+  const long double l = form->zustand().L;
+  drehen(Feld::E_l, 120, Qt::NoModifier);
+  EXPECT_EQ(form->zustand().L, l);
+  EXPECT_EQ(form->zeichenlaeufe_begonnen(), laeufe + 3);
+  EXPECT_EQ(fokusname(), "E_c");
 }
 
 TEST_F(Formtest, AusgangsansichtUndFrequenzgangZeichnenAufDasBild) {
