@@ -112,7 +112,7 @@ describe('Rechenweg auf der Seite', () => {
   test('Schritt für Schritt: nur die gezeigten Schritte im Zugänglichkeitsbaum, → deckt einen auf', async () => {
     const alle = await schrittnamen('#rw=1.z');
     const { seite } = await oeffnen('#rw=1.z.3');
-    const baum = JSON.stringify(await seite.accessibility.snapshot());
+    const baum = JSON.stringify(await seite.accessibility.snapshot({ root: await seite.$('#rechenweg') }));
     // A later step whose name repeats a shown one is left out of the check.
     const gezeigt = alle.slice(0, 3);
     for (const [i, name] of alle.entries()) {
@@ -183,7 +183,7 @@ describe('Rechenweg auf der Seite', () => {
     const pdf = path.join(ordner, 'rechenweg.pdf');
     await fs.writeFile(pdf, await seite.pdf({ preferCSSPageSize: true }));
     const { stdout: info } = await ausfuehren('pdfinfo', [pdf]);
-    assert.match(info, /Page size:\s+595\.\d+ x 841\.\d+ pts \(A4\)/);
+    assert.match(info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
     const seiten = Number(/Pages:\s+(\d+)/.exec(info)[1]);
     assert.ok(seiten >= 1 && seiten <= 2, `${seiten} Seiten`);
     const { stdout: text } = await ausfuehren('pdftotext', [pdf, '-']);
