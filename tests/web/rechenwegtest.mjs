@@ -193,7 +193,7 @@ describe('Rechenweg auf der Seite', () => {
     // The print's own content is removed again, the screen's panel stays.
     assert.equal(await seite.evaluate(() => document.getElementById('rechenweg-druck').childElementCount), 0);
     assert.equal((await tafelLesen(seite)).offen, true);
-    await ausfuehren('pdftoppm', ['-r', '60', '-f', '1', '-l', '1', '-png', '-singlefile', pdf, path.join(DOCS, 'rechenweg_druck_seite')]);
+    await ausfuehren('pdftoppm', ['-r', '100', '-f', '1', '-l', '1', '-png', '-singlefile', pdf, path.join(DOCS, 'rechenweg_druck_seite')]);
     assert.deepEqual(fehler, []);
     await seite.close();
     await fs.rm(ordner, { recursive: true, force: true });
