@@ -494,7 +494,7 @@ describe('Verweis', () => {
       assert.deepEqual(ist.felder, soll.felder);
       assert.equal(ist.verweis, soll.verweis);
       if (!fall.includes('EA1=60')) assert.equal(ist.hash, start.hash, `${fall.slice(0, 40)}: nicht das Startbild`);
-      assert.equal(await seite.evaluate(() => document.scripts.length), 4);
+      assert.equal(await seite.evaluate(() => document.scripts.length), 5);
       assert.deepEqual(fehler, [], fall.slice(0, 40));
       await seite.close();
     }

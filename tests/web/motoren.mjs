@@ -58,10 +58,11 @@ async function groessePruefen(seite, breite, hoehe, verhaeltnis) {
   const lage = await seite.evaluate(() => {
     const r = document.getElementById('fenster').getBoundingClientRect();
     const raum = document.documentElement;
-    return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], raum: [raum.clientWidth, raum.clientHeight],
-      leiste: document.getElementById('leiste').getBoundingClientRect().height };
+    return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], raum: [raum.clientWidth, raum.clientHeight] };
   });
-  // The form has the space below the strip, centred there.
+  // The form has the space below the strip (a whole number of device
+  // pixels high), centred there.
+  lage.leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
   const f = Math.min(breite / BREITE, (hoehe - lage.leiste) / HOEHE);
   assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala} statt ${f * verhaeltnis}`);
   const [x, y, w, h] = lage.r;

@@ -295,9 +295,11 @@ describe('Die Seite füllt ihren Platz', () => {
         const l = window.oberwelle.leinwand;
         return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], knopf: [k.x, k.y, k.width, k.height],
           puffer: [l.width, l.height], raum: [document.documentElement.clientWidth, document.documentElement.clientHeight],
-          leiste: document.getElementById('leiste').getBoundingClientRect().height };
+        };
       });
-      // The form has the space below the strip.
+      // The form has the space below the strip, whose height is a whole
+      // number of device pixels.
+      lage.leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
       const f = Math.min(breite / BREITE, (hoehe - lage.leiste) / HOEHE);
       assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala}`);
       assert.deepEqual(lage.puffer, [Math.round(BREITE * lage.skala), Math.round(HOEHE * lage.skala)]);

@@ -220,8 +220,10 @@
     if (fokusZurueck) lernen.focus({ preventScroll: true });
   }
 
+  // The focus goes back to the button first, so that a view opened from the
+  // menu gives it back there when it closes.
   function lernenWaehlen(eintrag) {
-    lernmenueSchliessen(false);
+    lernmenueSchliessen(true);
     LERNAKTIONEN[eintrag.dataset.aktion]();
   }
 
