@@ -13,7 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
-import { mitte, seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
+import { browserStarten, mitte, seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
 import { formelHoehen, tafelLesen } from './rechenwegproben.mjs';
 
 const ausfuehren = promisify(execFile);
@@ -197,6 +197,45 @@ describe('Rechenweg auf der Seite', () => {
     assert.deepEqual(fehler, []);
     await seite.close();
     await fs.rm(ordner, { recursive: true, force: true });
+  });
+
+  // "Als LaTeX kopieren": on localhost the document goes to the clipboard;
+  // over plain http from a school server it is shown selected in a box with
+  // the core's reason, and closing the box gives the focus back.
+  test('Als LaTeX kopieren: in die Zwischenablage, über http markiert in einer Box', async () => {
+    const { seite, fehler } = await oeffnen('#rw=1.f');
+    await umgebung.chromium.browser.defaultBrowserContext().overridePermissions(umgebung.adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await seite.click('#rw-latex');
+    const kopiert = await seite.evaluate(() => navigator.clipboard.readText());
+    assert.match(kopiert, /^\\documentclass/);
+    assert.ok(kopiert.includes('\\end{document}') && kopiert.includes('Kreisfrequenz'), kopiert.slice(0, 200));
+    assert.equal(await seite.$('#latexbox'), null);
+    assert.deepEqual(fehler, []);
+    await seite.close();
+
+    const HOST = 'schulserver.example';
+    const http = await browserStarten([`--host-resolver-rules=MAP ${HOST} 127.0.0.1`]);
+    try {
+      const { seite: s, fehler: f } = await seiteOeffnen(http.browser, umgebung.adresse.replace('127.0.0.1', HOST) + '#rw=1.f', BREIT);
+      await s.click('#rw-latex');
+      const box = await s.evaluate(() => ({
+        offen: document.getElementById('latexbox')?.open,
+        grund: document.getElementById('latexbox-grund').textContent,
+        text: document.getElementById('latexbox-text').value,
+        markiert: document.activeElement.id === 'latexbox-text' &&
+          document.activeElement.selectionEnd - document.activeElement.selectionStart === document.activeElement.value.length,
+      }));
+      assert.equal(box.offen, true);
+      assert.match(box.grund, /https oder von localhost.*Strg\+C/);
+      assert.equal(box.text, kopiert);
+      assert.equal(box.markiert, true);
+      await s.keyboard.press('Escape');
+      await s.waitForFunction(() => document.getElementById('latexbox') === null);
+      assert.equal(await s.evaluate(() => document.activeElement.id), 'rw-latex');
+      assert.deepEqual(f, []);
+    } finally {
+      await http.schliessen();
+    }
   });
 
   test('Bildschirmfoto', async () => {
