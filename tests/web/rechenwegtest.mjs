@@ -13,7 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
-import { browserStarten, mitte, seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
+import { browserStarten, mitte, pngLesen, seiteOeffnen, testumgebung, zeileAusfuehren } from './werkzeug.mjs';
 import { formelHoehen, tafelLesen } from './rechenwegproben.mjs';
 
 const ausfuehren = promisify(execFile);
@@ -190,6 +190,14 @@ describe('Rechenweg auf der Seite', () => {
     const einzeilig = text.replace(/\s+/g, ' ');
     for (const name of [...k1, ...summe]) assert.ok(einzeilig.includes(name.replace(/\s+/g, ' ')), `„${name}“ fehlt im Druck`);
     assert.equal(einzeilig.includes('Drucken'), false, 'kein Bedienelement im Druck');
+    // The phasor diagram of k = 1 in the light scheme, though the screen shows
+    // the dark one: its ground white, at twice the screen's resolution.
+    await ausfuehren('pdfimages', ['-png', pdf, path.join(ordner, 'bild')]);
+    const bilder = (await fs.readdir(ordner)).filter((d) => d.startsWith('bild-') && d.endsWith('.png'));
+    assert.equal(bilder.length, 1, `Bilder im Druck: ${bilder}`);
+    const zeiger = pngLesen(await fs.readFile(path.join(ordner, bilder[0])));
+    assert.deepEqual([zeiger.breite, zeiger.hoehe], [800, 640]);
+    assert.equal(zeiger.pixel.readUIntBE(0, 3), 0xffffff, 'der Grund des Zeigerdiagramms ist nicht weiß');
     // The print's own content is removed again, the screen's panel stays.
     assert.equal(await seite.evaluate(() => document.getElementById('rechenweg-druck').childElementCount), 0);
     assert.equal((await tafelLesen(seite)).offen, true);
