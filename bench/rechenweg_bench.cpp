@@ -2,9 +2,11 @@
 
 #include "analyse/zustand.h"
 #include "fenster/ansichten/farbschema.h"
+#include "fenster/raster/bildleinwand.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "fenster/rechenweg/formelschrift.h"
 #include "fenster/rechenweg/stufen.h"
+#include "fenster/rechenweg/rechenweg_html.h"
 #include "fenster/rechenweg/zeigerbild.h"
 #include "fenster/rechenwegblatt/rechenwegblatt.h"
 
@@ -104,5 +106,28 @@ void BM_rechenweg_schreiben(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_rechenweg_schreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the page's panel needs after a change, in the core: the part as shown
+// (the fundamental at "Formeln mit Zahlen"), its HTML, and its phasor diagram
+// drawn on a canvas of the panel's 400 x 320 pixels at the device pixel ratio
+// (argument: 1 or 2). The page's own share (the HTML and the pixels put in)
+// is measured in the browser by tests/web/leistung.mjs.
+void BM_rechenweg_seite(benchmark::State& state) {
+  Schaltungszustand z = zustand(1);
+  Rechenwegsicht sicht;
+  sicht.offen = true;
+  for (auto _ : state) {
+    const Rechenwegbild bild = rechenwegbild(z, sicht);
+    const std::string html = rechenweg_html(bild);
+    Bildleinwand l(400, 320, static_cast<double>(state.range(0)));
+    Schaltungszustand farben = bild.zustand;
+    palette_setzen(farben, l);
+    grund_legen(l, fensterfarbe(farben), farben.farbe_text);
+    const Zeigerlage lage =
+        zeigerbild_zeichnen(l, *bild.gezeigt.abschnitte.at(0).zeiger, farben, {0, 0, 400, 320});
+    benchmark::DoNotOptimize(html.size() + static_cast<std::size_t>(lage.U_E.bis.x));
+  }
+}
+BENCHMARK(BM_rechenweg_seite)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

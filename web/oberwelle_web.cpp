@@ -22,11 +22,13 @@
 #include "fenster/formular/fensterlage.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/menueort.h"
+#include "fenster/formular/seitenlage.h"
 #include "fenster/mitnahme/druckwerte.h"
 #include "fenster/mitnahme/verweis.h"
 #include "fenster/raster/bildleinwand.h"
 #include "fenster/raster/massstab.h"
 #include "fenster/raster/rasterleinwand.h"
+#include "fenster/rechenweg/formelschrift.h"
 #include "web/elementnummer.h"
 #include "web/seitenoberflaeche.h"
 #include "web/tabelle_json.h"
@@ -42,7 +44,9 @@ struct Programm {
   Seitenoberflaeche seite;
   Formular formular{zustand, leinwand, seite};
 
-  explicit Programm(double skala) : leinwand(fenstergroesse.breite, fenstergroesse.hoehe, skala) {
+  explicit Programm(double skala, double pixelverhaeltnis)
+      : leinwand(fenstergroesse.breite, fenstergroesse.hoehe, skala) {
+    seite.pixelverhaeltnis_setzen(pixelverhaeltnis);
     seite.leinwand_setzen(leinwand);
     seite.formular_setzen(formular, zustand);
   }
@@ -98,9 +102,10 @@ EMSCRIPTEN_KEEPALIVE const char* ow_steuertabelle() {
 }
 
 // Creates the state, the canvas and the form once the page's controls exist,
-// the canvas at `skala` device pixels per form pixel.
-EMSCRIPTEN_KEEPALIVE void ow_starten(double skala) {
-  if (!programm) programm = std::make_unique<Programm>(skala);
+// the canvas at `skala` device pixels per form pixel, the worked solution's
+// diagrams at the page's device pixels per CSS pixel.
+EMSCRIPTEN_KEEPALIVE void ow_starten(double skala, double pixelverhaeltnis) {
+  if (!programm) programm = std::make_unique<Programm>(skala, pixelverhaeltnis);
 }
 
 // The page's size or the screen changed: the picture at the new scale.
@@ -108,16 +113,37 @@ EMSCRIPTEN_KEEPALIVE void ow_skala_setzen(double skala) {
   if (programm && programm->leinwand.skala_setzen(skala)) programm->seite.bild_zeigen();
 }
 
-// The form's scale and place in the page's space (CSS pixels), at the
-// browser's pixel ratio, zoom and pinch magnification (fensterlage.h), as
-// JSON: {"formskala", "links", "oben", "bildskala", "rollen"}.
+// The page's layout (seitenlage.h) in its space (CSS pixels), at the
+// browser's pixel ratio, zoom and pinch magnification, with the worked
+// solution's panel open (1) or not, as JSON: {"formskala", "links", "oben",
+// "bildskala", "rollen", "leiste", "tafel": {"ort", "links", "oben",
+// "breite", "hoehe"}} with "ort" one of "keiner", "rechts", "unten",
+// "darueber". A new pixel ratio draws the open panel's diagrams anew.
 EMSCRIPTEN_KEEPALIVE const char* ow_formlage(double breite, double hoehe, double pixelverhaeltnis,
-                                             double zoom, double lupe) {
+                                             double zoom, double lupe, int tafel_offen) {
   static std::string json;
-  const Formlage l = formlage({breite, hoehe, pixelverhaeltnis, zoom, lupe});
+  static constexpr const char* orte[] = {"keiner", "rechts", "unten", "darueber"};
+  const Seitenlage s = seitenlage({breite, hoehe, pixelverhaeltnis, zoom, lupe}, tafel_offen != 0);
+  const Formlage& l = s.form;
+  const Tafellage& t = s.tafel;
   json = "{\"formskala\":" + json_zahl(l.formskala) + ",\"links\":" + json_zahl(l.links) +
          ",\"oben\":" + json_zahl(l.oben) + ",\"bildskala\":" + json_zahl(l.bildskala) +
-         ",\"rollen\":" + (l.rollen ? "true" : "false") + "}";
+         ",\"rollen\":" + (l.rollen ? "true" : "false") + ",\"leiste\":" + json_zahl(s.leiste);
+  json.append(",\"tafel\":{\"ort\":\"")
+      .append(orte[static_cast<int>(t.ort)])
+      .append("\",\"links\":")
+      .append(json_zahl(t.links))
+      .append(",\"oben\":")
+      .append(json_zahl(t.oben))
+      .append(",\"breite\":")
+      .append(json_zahl(t.breite))
+      .append(",\"hoehe\":")
+      .append(json_zahl(t.hoehe))
+      .append("}}");
+  if (programm && pixelverhaeltnis != programm->seite.pixelverhaeltnis()) {
+    programm->seite.pixelverhaeltnis_setzen(pixelverhaeltnis);
+    if (programm->seite.rechenweg()) programm->formular.rechenweg_oeffnen();
+  }
   return json.c_str();
 }
 
@@ -298,6 +324,60 @@ EMSCRIPTEN_KEEPALIVE const char* ow_druckwerte() {
          ",\"harmonische\":" + json_zeilen(d.harmonische) +
          ",\"schaltung\":" + json_zeilen(d.schaltung) + "}";
   return json.c_str();
+}
+
+// The worked solution's view: each call one step of the form
+// (Formular::rechenweg_*), which shows the result through the page's panel.
+EMSCRIPTEN_KEEPALIVE void ow_rechenweg_oeffnen() {
+  if (Formular* f = formular()) f->rechenweg_oeffnen();
+}
+
+// A command by the number the control table's "rechenweg.befehle" gives.
+EMSCRIPTEN_KEEPALIVE void ow_rechenweg_befehl(int befehl) {
+  if (Formular* f = formular();
+      f != nullptr && befehl >= 0 && befehl <= static_cast<int>(Rechenwegbefehl::schliessen))
+    f->rechenweg_befehl(static_cast<Rechenwegbefehl>(befehl));
+}
+
+// A key by the number of "rechenweg.tasten", with Ctrl down or not: 1 when
+// the view took it, 0 when the page lets it do its default (scrolling).
+EMSCRIPTEN_KEEPALIVE int ow_rechenweg_taste(int taste, int strg) {
+  Formular* f = formular();
+  if (f == nullptr || taste < 0 || taste > static_cast<int>(Rechenwegtaste::escape)) return 0;
+  return f->rechenweg_taste(static_cast<Rechenwegtaste>(taste), strg != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_rechenweg_teil(int teil) {
+  if (Formular* f = formular(); f != nullptr && teil >= 0 && teil < anzahl_teile)
+    f->rechenweg_teil(teil);
+}
+
+// The level by its place in "rechenweg.stufen".
+EMSCRIPTEN_KEEPALIVE void ow_rechenweg_stufe(int stufe) {
+  if (Formular* f = formular(); f != nullptr && stufe >= 0 && stufe <= 2)
+    f->rechenweg_stufe(static_cast<Stufe>(stufe));
+}
+
+EMSCRIPTEN_KEEPALIVE void ow_rechenweg_schrittweise(int schrittweise) {
+  if (Formular* f = formular()) f->rechenweg_schrittweise(schrittweise != 0);
+}
+
+// "Als LaTeX kopieren": the part as shown as a LaTeX document at its level;
+// "" while the view is closed. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ow_rechenweg_latex() {
+  static std::string text;
+  text.clear();
+  if (programm && programm->seite.rechenweg()) {
+    const Rechenwegbild& bild = *programm->seite.rechenweg();
+    text = latex_dokument(bild.gezeigt, bild.sicht.stufe);
+  }
+  return text.c_str();
+}
+
+// "Rechenweg drucken": the printout's part into the page's print section, its
+// diagrams in the light scheme; 0 while the view is closed.
+EMSCRIPTEN_KEEPALIVE int ow_rechenweg_druck() {
+  return programm && programm->seite.rechenweg_druck_zeigen() ? 1 : 0;
 }
 
 // The bytes that ow_png or ow_csv left, valid until the next call of either.

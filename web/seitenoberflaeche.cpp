@@ -2,14 +2,18 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "fenster/ansichten/bildansage.h"
+#include "fenster/ansichten/farbschema.h"
 #include "fenster/formular/formular.h"
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/formular/zugangsnamen.h"
+#include "fenster/rechenweg/rechenweg_html.h"
+#include "fenster/rechenweg/zeigerbild.h"
 #include "web/elementnummer.h"
 
 // The calls into the page. Strings cross as UTF-8 in the wasm heap; a string
@@ -63,12 +67,48 @@ EM_JS(void, js_schliessen, (), {
 EM_JS(void, js_verweis_zeigen, (const char* fragment), {
   Module.seite.verweisZeigen(UTF8ToString(fragment));
 });
+EM_JS(void, js_rechenweg_zeigen, (const char* html, int teil, int stufe, int schrittweise, const char* anzeige), {
+  Module.seite.rechenwegZeigen(UTF8ToString(html), teil, stufe, schrittweise !== 0, UTF8ToString(anzeige));
+});
+EM_JS(void, js_rechenweg_schliessen, (), {
+  Module.seite.rechenwegSchliessen();
+});
+EM_JS(void, js_rechenweg_druck, (const char* html), {
+  Module.seite.rechenwegDruck(UTF8ToString(html));
+});
+EM_JS(void, js_zeigerbild_zeigen, (int druck, const char* k, const unsigned char* daten, int breite, int hoehe, int form_breite, int form_hoehe), {
+  Module.seite.zeigerbildZeigen(druck !== 0, UTF8ToString(k),
+                                new Uint8ClampedArray(HEAPU8.buffer, daten, breite * hoehe * 4), breite, hoehe,
+                                form_breite, form_hoehe);
+});
 // clang-format on
 
 namespace {
 
 std::string kette(std::string_view text) {
   return std::string(text);
+}
+
+// The phasor diagram's size in CSS pixels; the page lets it shrink with a
+// narrow panel.
+constexpr int zeigerbild_breite = 400;
+constexpr int zeigerbild_hoehe = 320;
+// The printout draws it at twice the screen's resolution at least.
+constexpr double druckbild_skala = 2;
+
+// Every complete harmonic section's diagram, drawn in z's scheme onto a
+// canvas of the page's size and handed to the page's canvas of that section.
+void zeigerbilder_zeigen(const Rechenwegbild& bild, Schaltungszustand z, double skala, bool druck) {
+  for (const Abschnitt& a : bild.gezeigt.abschnitte) {
+    if (!a.zeiger) continue;
+    Bildleinwand l(zeigerbild_breite, zeigerbild_hoehe, skala);
+    palette_setzen(z, l);
+    grund_legen(l, fensterfarbe(z), z.farbe_text);
+    zeigerbild_zeichnen(l, *a.zeiger, z, {0, 0, zeigerbild_breite, zeigerbild_hoehe});
+    const Pixelpuffer& p = l.puffer();
+    js_zeigerbild_zeigen(druck ? 1 : 0, std::to_string(a.k).c_str(), p.bytes(), p.breite(),
+                         p.hoehe(), zeigerbild_breite, zeigerbild_hoehe);
+  }
 }
 
 }  // namespace
@@ -160,4 +200,27 @@ void Seitenoberflaeche::schliessen() {
 
 void Seitenoberflaeche::verweis_geaendert(const std::string& fragment) {
   js_verweis_zeigen(fragment.c_str());
+}
+
+void Seitenoberflaeche::rechenweg_zeigen(const Rechenwegbild* bild) {
+  if (bild == nullptr) {
+    rechenweg_.reset();
+    js_rechenweg_schliessen();
+    return;
+  }
+  rechenweg_ = *bild;
+  js_rechenweg_zeigen(rechenweg_html(*bild).c_str(), bild->sicht.teil,
+                      static_cast<int>(bild->sicht.stufe), bild->sicht.schrittweise ? 1 : 0,
+                      bild->schrittanzeige.c_str());
+  zeigerbilder_zeigen(*bild, bild->zustand, pixelverhaeltnis_, false);
+}
+
+bool Seitenoberflaeche::rechenweg_druck_zeigen() {
+  if (!rechenweg_) return false;
+  const Rechenwegbild druck = rechenweg_druckteil(*rechenweg_);
+  js_rechenweg_druck(rechenweg_html(druck).c_str());
+  Schaltungszustand hell = druck.zustand;
+  hell.invertiert = true;  // the light scheme
+  zeigerbilder_zeigen(druck, hell, std::max(druckbild_skala, pixelverhaeltnis_), true);
+  return true;
 }

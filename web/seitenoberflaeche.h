@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "analyse/zustand.h"
 #include "fenster/formular/oberflaeche.h"
 #include "fenster/raster/bildleinwand.h"
+#include "fenster/rechenweg/rechenwegsicht.h"
 
 class Formular;
 
@@ -30,6 +33,20 @@ class Seitenoberflaeche : public Oberflaeche {
   void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
   void verweis_geaendert(const std::string& fragment) override;
+  // The worked solution: its HTML and controls' state to the page's panel,
+  // then each phasor diagram shown, drawn at the page's pixel ratio; closed
+  // when bild is nullptr.
+  void rechenweg_zeigen(const Rechenwegbild* bild) override;
+
+  // The device pixels per CSS pixel the diagrams are drawn at.
+  void pixelverhaeltnis_setzen(double verhaeltnis) { pixelverhaeltnis_ = verhaeltnis; }
+  double pixelverhaeltnis() const { return pixelverhaeltnis_; }
+  // The worked solution as last shown; nothing while it is closed.
+  const std::optional<Rechenwegbild>& rechenweg() const { return rechenweg_; }
+  // The printout of the worked solution: its HTML (rechenweg_druck_html)
+  // into the page's print section, then its diagrams in the light scheme at
+  // twice the resolution. False while it is closed.
+  bool rechenweg_druck_zeigen();
 
   // The canvas the form draws on: its buffer, 4 bytes per pixel, is the
   // picture the page shows; every shown picture ends a section of its record,
@@ -48,4 +65,6 @@ class Seitenoberflaeche : public Oberflaeche {
   const Formular* formular_ = nullptr;
   const Schaltungszustand* zustand_ = nullptr;
   Groesse aussengroesse_ = fenstergroesse;
+  double pixelverhaeltnis_ = 1;
+  std::optional<Rechenwegbild> rechenweg_;
 };

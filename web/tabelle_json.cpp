@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -12,6 +13,8 @@
 #include "fenster/formular/steuertabelle.h"
 #include "fenster/formular/zugangsnamen.h"
 #include "fenster/mitnahme/mitnahmeeintraege.h"
+#include "fenster/rechenweg/rechenwegsicht.h"
+#include "fenster/rechenweg/rechenwegtexte.h"
 #include "web/elementnummer.h"
 
 namespace {
@@ -144,6 +147,60 @@ std::string schritttasten_json() {
   return j.fertig();
 }
 
+// The worked solution's controls: the part and level names in the order of
+// their numbers, the texts, the commands of the buttons and the browser's
+// names of the keys the view answers, each with the number that
+// ow_rechenweg_befehl and ow_rechenweg_taste take.
+std::string rechenweg_json() {
+  Json teile = Json::liste();
+  for (int t = 0; t < anzahl_teile; ++t) teile.element(json_zitat(teil_name(t)));
+  Json stufen = Json::liste();
+  for (Stufe s : {Stufe::Formeln, Stufe::Formeln_mit_Zahlen, Stufe::Ergebnisse})
+    stufen.element(json_zitat(stufe_name(s)));
+  static constexpr std::array<std::pair<std::string_view, Rechenwegtaste>, 10> tasten{{
+      {"ArrowRight", Rechenwegtaste::rechts},
+      {"ArrowLeft", Rechenwegtaste::links},
+      {" ", Rechenwegtaste::leertaste},
+      {"Enter", Rechenwegtaste::eingabe},
+      {"PageDown", Rechenwegtaste::bild_ab},
+      {"PageUp", Rechenwegtaste::bild_auf},
+      {"Backspace", Rechenwegtaste::links},
+      {"End", Rechenwegtaste::ende},
+      {"Escape", Rechenwegtaste::escape},
+      {"Esc", Rechenwegtaste::escape},
+  }};
+  Json t = Json::objekt();
+  for (const auto& [name, taste] : tasten) t.feld(name, zahl(static_cast<int>(taste)));
+  static constexpr std::array<std::pair<std::string_view, Rechenwegbefehl>, 3> befehle{{
+      {"weiter", Rechenwegbefehl::weiter},
+      {"zurueck", Rechenwegbefehl::zurueck},
+      {"schliessen", Rechenwegbefehl::schliessen},
+  }};
+  Json b = Json::objekt();
+  for (const auto& [name, befehl] : befehle) b.feld(name, zahl(static_cast<int>(befehl)));
+  Json texte = Json::objekt();
+  for (const auto& [name, text] : std::initializer_list<std::pair<std::string_view, const char*>>{
+           {"titel", rechenwegtext::titel},
+           {"teil", rechenwegtext::teil},
+           {"stufe", rechenwegtext::stufe},
+           {"schrittweise", rechenwegtext::schrittweise},
+           {"zurueck", rechenwegtext::zurueck},
+           {"weiter", rechenwegtext::weiter},
+           {"drucken", rechenwegtext::drucken},
+           {"latex", rechenwegtext::latex},
+           {"schliessen", rechenwegtext::schliessen},
+           {"lernen", rechenwegtext::lernen},
+       })
+    texte.feld(name, json_zitat(text));
+  return Json::objekt()
+      .feld("teile", teile.fertig())
+      .feld("stufen", stufen.fertig())
+      .feld("tasten", t.fertig())
+      .feld("befehle", b.fertig())
+      .feld("texte", texte.fertig())
+      .fertig();
+}
+
 std::string farbe_json(Farbe f) {
   return Json::liste().element(zahl(f.r)).element(zahl(f.g)).element(zahl(f.b)).fertig();
 }
@@ -196,12 +253,13 @@ std::string steuertabelle_json() {
       .feld("feld_hoechstlaenge", zahl(static_cast<int>(feld_hoechstlaenge)))
       .feld("fensterschrift", schrift_json(Schriftwahl::geerbt))
       .feld("flaechenfarbe", farbe_json(flaechenfarbe))
+      .feld("rechenweg", rechenweg_json())
       .fertig();
 }
 
 std::string mitnahme_json(const Mitnahmelage& lage) {
-  static constexpr std::array<std::string_view, 3> ausfuehrungen{"wie_benannt", "bild_speichern",
-                                                                 "verweis_zeigen"};
+  static constexpr std::array<std::string_view, 4> ausfuehrungen{"wie_benannt", "bild_speichern",
+                                                                 "verweis_zeigen", "text_zeigen"};
   Json eintraege = Json::liste();
   for (const Menuepunkt& p : mitnahmemenue(Mitnahmeort::seite, lage))
     eintraege.element(Json::objekt()
@@ -210,11 +268,19 @@ std::string mitnahme_json(const Mitnahmelage& lage) {
                           .feld("ausfuehrung", json_zitat(ausfuehrungen.at(
                                                    static_cast<std::size_t>(p.ausfuehrung))))
                           .feld("hinweis", json_zitat(p.hinweis))
+                          .feld("ansicht", p.eintrag->ansicht ? "true" : "false")
                           .fertig());
+  const Textkopie latex = latex_kopie(lage);
   return Json::objekt()
       .feld("eintraege", eintraege.fertig())
       .feld("hinweis", json_zitat(seitenhinweis(lage)))
       .feld("bilddatei", json_zitat(bilddatei_name))
       .feld("wertedatei", json_zitat(wertedatei_name))
+      .feld("latex",
+            Json::objekt()
+                .feld("ausfuehrung",
+                      json_zitat(ausfuehrungen.at(static_cast<std::size_t>(latex.ausfuehrung))))
+                .feld("hinweis", json_zitat(latex.hinweis))
+                .fertig())
       .fertig();
 }

@@ -60,6 +60,16 @@ std::vector<Menuepunkt> mitnahmemenue(Mitnahmeort ort, const Mitnahmelage& lage)
   return menue;
 }
 
+Textkopie latex_kopie(const Mitnahmelage& lage) {
+  constexpr const char* zeigen = "der LaTeX-Text wird markiert gezeigt, Strg+C kopiert ihn.";
+  if (!lage.sicherer_kontext)
+    return {Ausfuehrung::text_zeigen, std::string(nur_sicher) + ": " + zeigen};
+  if (!lage.text_zwischenablage)
+    return {Ausfuehrung::text_zeigen,
+            std::string("Dieser Browser gibt die Zwischenablage nicht frei: ") + zeigen};
+  return {};
+}
+
 std::string seitenhinweis(const Mitnahmelage& lage) {
   if (lage.sicherer_kontext) return {};
   return "Diese Seite kommt über http: offline nutzen und installieren lässt sie sich nur über "

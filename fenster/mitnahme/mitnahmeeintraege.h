@@ -59,6 +59,9 @@ enum class Ausfuehrung {
   // The link is shown selected in a box, for the user to copy it, since it
   // cannot go to the clipboard.
   verweis_zeigen,
+  // A text (the worked solution in LaTeX) is shown selected in a box, for the
+  // user to copy it, since it cannot go to the clipboard.
+  text_zeigen,
 };
 
 struct Menuepunkt {
@@ -72,6 +75,15 @@ struct Menuepunkt {
 // The entries the menu shows at the place, in order, each with the way it is
 // carried out there.
 std::vector<Menuepunkt> mitnahmemenue(Mitnahmeort ort, const Mitnahmelage& lage);
+
+// How "Als LaTeX kopieren" of the worked solution's view is carried out
+// where it stands: to the clipboard as named, or shown selected in a box
+// (text_zeigen) with the reason.
+struct Textkopie {
+  Ausfuehrung ausfuehrung = Ausfuehrung::wie_benannt;
+  std::string hinweis;
+};
+Textkopie latex_kopie(const Mitnahmelage& lage);
 
 // What the page says of the features it lacks outside a secure context (using
 // it offline, installing it); empty in a secure context.

@@ -41,8 +41,12 @@ Rechenweg sichtbarer_teil(const Rechenweg& rw, Stufe stufe, int schritte) {
       b.schritte.push_back(std::move(t));
       ++gezeigt;
     }
-    // The plausibility line closes a section: it shows once the section is complete.
-    if (b.schritte.size() != a.schritte.size()) b.plausibilitaet.clear();
+    // The plausibility line and the phasor diagram close a section: they show
+    // once the section is complete, the diagram drawing the last steps' values.
+    if (b.schritte.size() != a.schritte.size()) {
+      b.plausibilitaet.clear();
+      b.zeiger.reset();
+    }
     teil.abschnitte.push_back(std::move(b));
   }
   teil.abgebrochen = rw.abgebrochen && gezeigt == anzahl_schritte(rw);

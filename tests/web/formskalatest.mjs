@@ -31,6 +31,7 @@ function lageLesen(seite) {
       rollbar: [raum.scrollWidth > raum.clientWidth, raum.scrollHeight > raum.clientHeight],
       innen: [window.innerWidth, window.innerHeight],
       lupe: window.visualViewport.scale,
+      leiste: document.getElementById('leiste').getBoundingClientRect().height,
     };
   });
 }
@@ -50,7 +51,8 @@ describe('Tablet und Telefon', () => {
     test(`${name}: die ganze Form in der sichtbaren Breite, nichts abgeschnitten, kein Rollen`, async () => {
       const { seite, fehler } = await oeffnen(viewport);
       const lage = await lageLesen(seite);
-      const f = Math.min(viewport.width / BREITE, viewport.height / HOEHE);
+      // The form has the space below the strip.
+      const f = Math.min(viewport.width / BREITE, (viewport.height - lage.leiste) / HOEHE);
       // The layout keeps the device's width: nothing overflows to widen it.
       assert.deepEqual(lage.innen, [viewport.width, viewport.height], 'innerWidth, innerHeight');
       assert.ok(Math.abs(lage.formskala - f) < 1e-9, `Formskala ${lage.formskala} statt ${f}`);
@@ -96,21 +98,26 @@ describe('Zoom des Browsers', () => {
   test('125 % und 200 % vergrößern die eingepasste Form, mit Rollen; zurück auf 100 % wieder eingepasst', async () => {
     const { seite, fehler } = await oeffnen({ width: 1920, height: 970, deviceScaleFactor: 1 });
     const eingepasst = await lageLesen(seite);
-    const f = 970 / HOEHE;
+    const f = (970 - eingepasst.leiste) / HOEHE;
     assert.ok(Math.abs(eingepasst.formskala - f) < 1e-9, `Formskala ${eingepasst.formskala}`);
     assert.deepEqual(eingepasst.rollbar, [false, false]);
     const bildEingepasst = await leinwandLesen(seite);
     // A zoom z: the pixel ratio times z, the space in CSS pixels divided by z.
-    // At 125 % the form's width still fits, its height does not.
+    // At 125 % the form's width still fits, its height does not. The strip
+    // is zoomed too, so the form's fitted scale is that of the space below it.
     for (const [zoom, rollbar] of [[1.25, [false, true]], [2, [true, true]]]) {
-      await seite.setViewport({ width: Math.round(1920 / zoom), height: Math.round(970 / zoom), deviceScaleFactor: zoom });
+      const hoehe = Math.round(970 / zoom);
+      await seite.setViewport({ width: Math.round(1920 / zoom), height: hoehe, deviceScaleFactor: zoom });
       await seite.waitForFunction((z) => window.devicePixelRatio === z, {}, zoom);
-      await seite.waitForFunction((s) => Math.abs(window.oberwelle.skala - s) < 1e-6, {}, f * zoom);
+      const leiste = Math.ceil(30 * zoom - 1e-9) / zoom;
+      const fz = ((hoehe - leiste) / HOEHE) * zoom;
+      await seite.waitForFunction((s) => Math.abs(window.oberwelle.skala - s) < 1e-6, {}, fz * zoom);
       const lage = await lageLesen(seite);
-      // On the screen the form is z times its fitted size, in CSS pixels as
-      // large as before, and the page scrolls to it.
-      assert.ok(Math.abs(lage.r[2] * zoom - BREITE * f * zoom) <= zoom, `${zoom}: Breite ${lage.r[2]}`);
-      assert.ok(Math.abs(lage.skala - f * zoom) < 1e-6, `${zoom}: Skala ${lage.skala}`);
+      assert.ok(Math.abs(lage.leiste - leiste) <= 1 / 64, `Leiste ${lage.leiste} statt ${leiste}`);
+      // On the screen the form is z times its fitted size, in CSS pixels
+      // about as large as before, and the page scrolls to it.
+      assert.ok(Math.abs(lage.r[2] - BREITE * fz) <= 1, `${zoom}: Breite ${lage.r[2]}`);
+      assert.ok(Math.abs(lage.skala - fz * zoom) < 1e-6, `${zoom}: Skala ${lage.skala}`);
       assert.deepEqual(lage.rollbar, rollbar, `${zoom}: Rollen`);
       await wieNativ(seite, lage.skala, `Zoom ${zoom}`);
     }
@@ -124,12 +131,12 @@ describe('Zoom des Browsers', () => {
   });
 
   test('Ein neuer Bildschirm mit anderem Pixelverhältnis ist kein Zoom: die Form bleibt eingepasst', async () => {
-    const { seite, fehler } = await oeffnen({ width: 1024, height: 740, deviceScaleFactor: 1 });
+    const { seite, fehler } = await oeffnen({ width: 1024, height: 770, deviceScaleFactor: 1 });
     await seite.setViewport({ width: 1366, height: 657, deviceScaleFactor: 1.5 });
     await seite.waitForFunction(() => window.devicePixelRatio === 1.5);
     await seite.waitForFunction(() => window.oberwelle.leinwand.width !== 1024);
     const lage = await lageLesen(seite);
-    assert.ok(Math.abs(lage.formskala - 657 / HOEHE) < 1e-9, `Formskala ${lage.formskala}`);
+    assert.ok(Math.abs(lage.formskala - (657 - lage.leiste) / HOEHE) < 1e-9, `Formskala ${lage.formskala}`);
     assert.deepEqual(lage.rollbar, [false, false]);
     assert.deepEqual(fehler, []);
     await seite.close();

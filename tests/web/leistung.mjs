@@ -3,11 +3,13 @@
 // Measures, at three sizes and pixel ratios, page load to the first picture from a local server (the browser's
 // cache off, so every load fetches and compiles everything anew), one redraw cycle
 // and the two views inside the page around the core's call (median of many),
-// and the size of what is served after gzip.
+// the worked solution's panel built anew (document, HTML, phasor diagrams and
+// the page's part) for one harmonic and for all of it, and the size of what
+// is served after gzip.
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { BREITE, HOEHE, browserStarten, pflichtUmgebung, serverStarten } from './werkzeug.mjs';
+import { BREITE, HOEHE, LEISTE, browserStarten, pflichtUmgebung, serverStarten } from './werkzeug.mjs';
 
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
 const ladungen = Number(process.argv[2] || 20);
@@ -64,6 +66,28 @@ async function messen(ansicht) {
     console.log(`${name} (${zeichnungen} Aufrufe): ${spanne(zeiten)}`);
   }
   await seite.close();
+
+  // The worked solution after a change: opened anew, the core builds the
+  // document, writes its HTML, draws each diagram at the page's ratio and
+  // the page puts them in; as after a take-over or a step.
+  for (const [name, verweis] of [['Rechenweg k = 1', '#rw=1.z'], ['Rechenweg alles', '#rw=a.z']]) {
+    const rw = await chromium.browser.newPage();
+    await rw.setViewport({ ...ansicht, width: Math.max(ansicht.width, 1400) });
+    await rw.goto(adresse + verweis, { waitUntil: 'load' });
+    await rw.evaluate(() => window.oberwelle.bereit);
+    const zeiten = await rw.evaluate((n) => {
+      const kern = window.oberwelle.kern;
+      const zeiten = [];
+      for (let i = 0; i < n; i++) {
+        const t0 = performance.now();
+        kern._ow_rechenweg_oeffnen();
+        zeiten.push(performance.now() - t0);
+      }
+      return zeiten;
+    }, zeichnungen);
+    console.log(`${name} neu aufgebaut (${zeichnungen} Aufrufe): ${spanne(zeiten)}`);
+    await rw.close();
+  }
 }
 
 const { server, adresse } = await serverStarten(ordner);
@@ -71,7 +95,7 @@ const chromium = await browserStarten();
 try {
   // Today's size at ratio 1, a laptop at 125 % and today's size at ratio 2
   // (the picture drawn at s = 2).
-  for (const [breite, hoehe, verhaeltnis] of [[BREITE, HOEHE, 1], [1536, 730, 1.25], [BREITE, HOEHE, 2]]) {
+  for (const [breite, hoehe, verhaeltnis] of [[BREITE, HOEHE + LEISTE, 1], [1536, 730, 1.25], [BREITE, HOEHE + LEISTE, 2]]) {
     console.log(`--- ${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}`);
     await messen({ width: breite, height: hoehe, deviceScaleFactor: verhaeltnis });
   }

@@ -102,11 +102,14 @@ describe('Kontextmenü der Zeichenfläche', () => {
     await seite.mouse.click(x + 200, y, { button: 'right' });
     assert.deepEqual(await menue(seite), {
       offen: true,
-      eintraege: ['Bild speichern (PNG)', 'Bild kopieren', 'Werte speichern (CSV)', 'Link kopieren', 'Drucken'],
+      eintraege: ['Bild speichern (PNG)', 'Bild kopieren', 'Werte speichern (CSV)', 'Link kopieren', 'Drucken', 'Rechenweg'],
       fokus: 'Bild speichern (PNG)',
     });
-    for (const [taste, fokus] of [['ArrowDown', 'Bild kopieren'], ['End', 'Drucken'], ['ArrowDown', 'Bild speichern (PNG)'],
-      ['ArrowUp', 'Drucken'], ['Home', 'Bild speichern (PNG)']]) {
+    // The view that teaches stands apart from the take-aways, after a line.
+    assert.deepEqual(await seite.$$eval('#kontextmenue > *', (e) => e.map((x) => x.getAttribute('role'))).then((r) => r.slice(-2)),
+      ['separator', 'menuitem']);
+    for (const [taste, fokus] of [['ArrowDown', 'Bild kopieren'], ['End', 'Rechenweg'], ['ArrowDown', 'Bild speichern (PNG)'],
+      ['ArrowUp', 'Rechenweg'], ['Home', 'Bild speichern (PNG)']]) {
       await seite.keyboard.press(taste);
       assert.equal((await menue(seite)).fokus, fokus, `nach ${taste}`);
     }
@@ -343,6 +346,7 @@ describe('Über http von einem Schulserver', () => {
         ['Werte speichern (CSV)', ''],
         ['Link kopieren', `${zwischenablage}: der Link wird markiert gezeigt, Strg+C kopiert ihn.`],
         ['Drucken', ''],
+        ['Rechenweg', ''],
       ],
       hinweis: 'Diese Seite kommt über http: offline nutzen und installieren lässt sie sich nur über https oder von localhost.',
       darunter: true,
@@ -490,7 +494,7 @@ describe('Verweis', () => {
       assert.deepEqual(ist.felder, soll.felder);
       assert.equal(ist.verweis, soll.verweis);
       if (!fall.includes('EA1=60')) assert.equal(ist.hash, start.hash, `${fall.slice(0, 40)}: nicht das Startbild`);
-      assert.equal(await seite.evaluate(() => document.scripts.length), 4);
+      assert.equal(await seite.evaluate(() => document.scripts.length), 5);
       assert.deepEqual(fehler, [], fall.slice(0, 40));
       await seite.close();
     }

@@ -7,16 +7,20 @@
 // (e.g. "firefox,webkit") chooses the engines.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import fs from 'node:fs/promises';
 import net from 'node:net';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { menueOrte, tippenNachKlick } from './bedienproben.mjs';
+import { formelHoehen, tafelLesen } from './rechenwegproben.mjs';
 import { bedienszenario } from './szenario.mjs';
 import { verweisInDerOffenenSeite } from './verweisszenario.mjs';
 import {
   BREITE,
   HOEHE,
+  LEISTE,
   abweichendeBildschirmpixel,
   hashInDerSeite,
   leinwandLesen,
@@ -30,15 +34,17 @@ import {
 const ordner = path.resolve(pflichtUmgebung('OBERWELLE_SEITE'));
 const MOTOREN = (process.env.MOTOREN || 'firefox,webkit').split(',').filter(Boolean);
 
-// Viewport and device pixel ratio; 768 x 1024 is an upright tablet's, where
-// the form fits the width.
+// Viewport and device pixel ratio; 1024 x 770 gives the form its own size
+// below the strip; 768 x 1024 is an upright tablet's, where the form fits
+// the width.
 const GROESSEN = [
-  [1024, 740, 1],
+  [BREITE, HOEHE + LEISTE, 1],
   [1536, 730, 1.25],
   [1366, 657, 1],
-  [1024, 740, 2],
+  [BREITE, HOEHE + LEISTE, 2],
   [768, 1024, 1],
 ];
+const DOCS = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs');
 
 let server;
 let adresse;
@@ -54,26 +60,30 @@ async function groessePruefen(seite, breite, hoehe, verhaeltnis) {
     const raum = document.documentElement;
     return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], raum: [raum.clientWidth, raum.clientHeight] };
   });
-  const f = Math.min(breite / BREITE, hoehe / HOEHE);
+  // The form has the space below the strip (a whole number of device
+  // pixels high), centred there.
+  lage.leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
+  const f = Math.min(breite / BREITE, (hoehe - lage.leiste) / HOEHE);
   assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala} statt ${f * verhaeltnis}`);
   const [x, y, w, h] = lage.r;
   assert.ok(Math.abs(w - BREITE * f) <= 1 && Math.abs(h - HOEHE * f) <= 1, `Größe ${w} x ${h} bei ${breite} x ${hoehe}`);
-  assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1,
+  assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - lage.leiste - (lage.raum[1] - lage.leiste - h) / 2) <= 1,
     `Lage ${x}, ${y} in ${lage.raum}`);
   const referenz = await referenzLaufen([`skala ${lage.skala}`, 'bild start']);
   assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash, `Bild bei ${breite} x ${hoehe}, Skala ${lage.skala}`);
-  if (breite === BREITE && hoehe === HOEHE) await scharfPruefen(seite, verhaeltnis);
+  if (breite === BREITE && hoehe === HOEHE + LEISTE) await scharfPruefen(seite, verhaeltnis);
 }
 
-// Where the form is at scale 1 at the top left: one canvas pixel per device
-// pixel, so the screen shows the drawing area right of the panels and above
-// the buttons exactly as the canvas holds it.
+// Where the form is at scale 1 at the left below the strip: one canvas pixel
+// per device pixel, so the screen shows the drawing area right of the panels
+// and above the buttons exactly as the canvas holds it.
 async function scharfPruefen(seite, verhaeltnis) {
   const foto = pngLesen(await seite.screenshot());
-  assert.deepEqual([foto.breite, foto.hoehe], [BREITE * verhaeltnis, HOEHE * verhaeltnis], 'Bildschirmfoto');
+  assert.deepEqual([foto.breite, foto.hoehe], [BREITE * verhaeltnis, (HOEHE + LEISTE) * verhaeltnis], 'Bildschirmfoto');
   const bild = await leinwandLesen(seite);
-  assert.equal(bild.length, foto.pixel.length, 'Größe der Leinwand');
-  const anders = abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis);
+  assert.equal(bild.length, BREITE * HOEHE * verhaeltnis * verhaeltnis * 4, 'Größe der Leinwand');
+  const anders = abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis,
+    [0, LEISTE * verhaeltnis]);
   assert.equal(anders, 0, `Pixelverhältnis ${verhaeltnis}: ${anders} Bildschirmpixel weichen von der Leinwand ab`);
 }
 
@@ -86,8 +96,8 @@ async function firefoxStarten() {
     headless: true,
   });
   return {
-    async oeffnen(breite, hoehe, pixelverhaeltnis) {
-      return (await seiteOeffnen(browser, adresse, { breite, hoehe, pixelverhaeltnis })).seite;
+    async oeffnen(breite, hoehe, pixelverhaeltnis, verweis = '') {
+      return (await seiteOeffnen(browser, adresse + verweis, { breite, hoehe, pixelverhaeltnis })).seite;
     },
     schliessen: () => browser.close(),
   };
@@ -186,10 +196,12 @@ async function webkitSitzung(gdkSkala) {
     assert.deepEqual(ist, [breite, hoehe], 'WebKit: Fenstergröße nicht einstellbar');
   };
   return {
-    async oeffnen(breite, hoehe, verhaeltnis) {
-      // The window's size first, so that the page starts at its size.
+    async oeffnen(breite, hoehe, verhaeltnis, verweis = '') {
+      // The window's size first, so that the page starts at its size; a blank
+      // page between, so that a link is a new load, not a change of fragment.
       await viewportSetzen(breite, hoehe);
-      await anfrage('POST', s('/url'), { url: adresse });
+      if (verweis !== '') await anfrage('POST', s('/url'), { url: 'about:blank' });
+      await anfrage('POST', s('/url'), { url: adresse + verweis });
       await ausfuehren('() => window.oberwelle.bereit.then(() => true)', []);
       // The driver cannot set a device pixel ratio, and GTK scales the screen
       // only by whole numbers: a ratio between them is given to the page as a
@@ -221,10 +233,10 @@ async function webkitSitzung(gdkSkala) {
 async function webkitStarten() {
   const sitzungen = new Map();
   return {
-    async oeffnen(breite, hoehe, verhaeltnis) {
+    async oeffnen(breite, hoehe, verhaeltnis, verweis = '') {
       const ganz = Math.max(1, Math.floor(verhaeltnis));
       if (!sitzungen.has(ganz)) sitzungen.set(ganz, await webkitSitzung(ganz));
-      return sitzungen.get(ganz).oeffnen(breite, hoehe, verhaeltnis);
+      return sitzungen.get(ganz).oeffnen(breite, hoehe, verhaeltnis, verweis);
     },
     async schliessen() {
       for (const sitzung of sitzungen.values()) await sitzung.schliessen();
@@ -243,13 +255,13 @@ for (const name of MOTOREN) {
     after(async () => motor?.schliessen());
 
     test('Szenario wie auf dem Desktop, der erste Klick auf den Knopf nach dem Tippen zählt', async () => {
-      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      const seite = await motor.oeffnen(BREITE, HOEHE + LEISTE, 1);
       await bedienszenario(seite);
       await seite.close?.();
     });
 
     test('Klick ins Feld mit dem Fokus und in ein anderes: der ganze Text markiert, Tippen ersetzt ihn', async () => {
-      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      const seite = await motor.oeffnen(BREITE, HOEHE + LEISTE, 1);
       await tippenNachKlick(seite);
       await seite.close?.();
     });
@@ -259,19 +271,37 @@ for (const name of MOTOREN) {
     // field's own menu in WebKitGTK is a native popup that would hold the
     // pointer and the keys for itself.
     test('Kontextmenü per Rechtsklick auf der Zeichenfläche, nicht auf einem Knopf oder Item', async () => {
-      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      const seite = await motor.oeffnen(BREITE, HOEHE + LEISTE, 1);
       await menueOrte(seite, { felder: name !== 'webkit', tastatur: false });
       await seite.close?.();
     });
 
     test('Link in der offenen Seite getippt, Zurück und Vor: wie beim Öffnen mit ihm', async () => {
-      const seite = await motor.oeffnen(BREITE, HOEHE, 1);
+      const seite = await motor.oeffnen(BREITE, HOEHE + LEISTE, 1);
       await verweisInDerOffenenSeite(seite);
       await seite.close?.();
     });
 
+    // The worked solution's panel beside the form: its formulas typeset by
+    // the engine's MathML, a fraction higher than a line of text.
+    test('Rechenweg: MathML gesetzt, die Tafel rechts neben der Form', async () => {
+      const seite = await motor.oeffnen(1400, 800, 1, '#rw=1.f');
+      const t = await tafelLesen(seite);
+      assert.equal(t.offen, true);
+      assert.equal(t.ort, 'rechts');
+      assert.ok(Math.abs(t.rechteck.x - (t.form.x + t.form.width)) <= 1, JSON.stringify(t.rechteck));
+      assert.ok(t.schritte.length > 5, `${t.schritte.length} Schritte`);
+      const h = await formelHoehen(seite);
+      assert.ok(h.bruch > h.zeile * 1.3 && h.mfrac > 0, `Bruch ${h.bruch} px, mfrac ${h.mfrac} px, Zeile ${h.zeile} px`);
+      await seite.close?.();
+      const foto = await motor.oeffnen(1400, 800, 1, '#rw=1.z');
+      assert.equal((await tafelLesen(foto)).offen, true);
+      await fs.writeFile(path.join(DOCS, `rechenweg_seite_${name}.png`), await foto.screenshot());
+      await foto.close?.();
+    });
+
     for (const [breite, hoehe, verhaeltnis] of GROESSEN) {
-      const scharf = breite === BREITE && hoehe === HOEHE ? ', scharf' : '';
+      const scharf = breite === BREITE && hoehe === HOEHE + LEISTE ? ', scharf' : '';
       test(`${breite} x ${hoehe} bei Pixelverhältnis ${verhaeltnis}: ganz, mittig, Bild wie nativ${scharf}`, async () => {
         const seite = await motor.oeffnen(breite, hoehe, verhaeltnis);
         await groessePruefen(seite, breite, hoehe, verhaeltnis);

@@ -12,6 +12,7 @@ import { pathToFileURL } from 'node:url';
 import {
   BREITE,
   HOEHE,
+  LEISTE,
   abweichendeBildschirmpixel,
   boxLesen,
   browserStarten,
@@ -258,7 +259,7 @@ describe('Bedienung wie auf dem Desktop', () => {
       const t = document.getElementById('box-text');
       return { rechts: r.right, unten: r.bottom, breit: t.scrollWidth - t.clientWidth };
     });
-    assert.ok(masse.rechts <= BREITE && masse.unten <= HOEHE, `Meldung reicht bis ${masse.rechts}, ${masse.unten}`);
+    assert.ok(masse.rechts <= BREITE && masse.unten <= HOEHE + LEISTE, `Meldung reicht bis ${masse.rechts}, ${masse.unten}`);
     assert.ok(masse.breit <= 0, `der Text läuft ${masse.breit} Pixel über`);
     assert.deepEqual(fehler, []);
     await seite.close();
@@ -271,19 +272,19 @@ describe('Bedienung wie auf dem Desktop', () => {
     assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
     await seite.close();
 
-    // Every canvas pixel is one device pixel: at 1024 x 740 and ratio 1
-    // page pixel (x, y) is the picture's pixel (x, y) wherever no control
-    // covers it; at ratio 2 the picture is drawn at twice the resolution and
-    // shown as it is.
+    // Every canvas pixel is one device pixel: at 1024 x 740 below the strip
+    // and ratio 1 page pixel (x, y + strip) is the picture's pixel (x, y)
+    // wherever no control covers it; at ratio 2 the picture is drawn at twice
+    // the resolution and shown as it is.
     for (const verhaeltnis of [1, 2]) {
       const { seite: s, fehler: f } = await seiteOeffnen(chromium.browser, adresse, { pixelverhaeltnis: verhaeltnis });
       const bild = await leinwandLesen(s);
       const foto = pngLesen(await s.screenshot({ type: 'png' }));
       assert.equal(foto.breite, BREITE * verhaeltnis);
-      assert.equal(foto.hoehe, HOEHE * verhaeltnis);
-      assert.equal(bild.length, foto.pixel.length);
+      assert.equal(foto.hoehe, (HOEHE + LEISTE) * verhaeltnis);
+      assert.equal(bild.length, BREITE * HOEHE * verhaeltnis * verhaeltnis * 4);
       // The drawing area right of the panels and above the buttons.
-      assert.equal(abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis), 0,
+      assert.equal(abweichendeBildschirmpixel(bild, BREITE * verhaeltnis, foto, [230, 0, BREITE, 670], verhaeltnis, [0, LEISTE * verhaeltnis]), 0,
         `Pixelverhältnis ${verhaeltnis}: Bildschirmpixel weichen ab`);
       assert.deepEqual(f, []);
       await s.close();
@@ -293,10 +294,11 @@ describe('Bedienung wie auf dem Desktop', () => {
 });
 
 describe('Die Seite füllt ihren Platz', () => {
-  // Viewport and device pixel ratio: a laptop, one with 125 % and one with
-  // 150 %, a large screen, today's size and an upright phone.
+  // Viewport and device pixel ratio: the form's size below the strip, a
+  // laptop, one with 125 % and one with 150 %, a large screen, today's size
+  // and an upright phone.
   const GROESSEN = [
-    [1024, 740, 1],
+    [1024, 740 + LEISTE, 1],
     [1366, 657, 1],
     [1536, 730, 1.25],
     [1280, 610, 1.5],
@@ -311,17 +313,21 @@ describe('Die Seite füllt ihren Platz', () => {
         const k = document.getElementById('B_ua').getBoundingClientRect();
         const l = window.oberwelle.leinwand;
         return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], knopf: [k.x, k.y, k.width, k.height],
-          puffer: [l.width, l.height], raum: [document.documentElement.clientWidth, document.documentElement.clientHeight] };
+          puffer: [l.width, l.height], raum: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        };
       });
-      const f = Math.min(breite / BREITE, hoehe / HOEHE);
+      // The form has the space below the strip, whose height is a whole
+      // number of device pixels.
+      lage.leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
+      const f = Math.min(breite / BREITE, (hoehe - lage.leiste) / HOEHE);
       assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala}`);
       assert.deepEqual(lage.puffer, [Math.round(BREITE * lage.skala), Math.round(HOEHE * lage.skala)]);
       const [x, y, w, h] = lage.r;
       const geraetepixel = 1 / verhaeltnis;
       assert.ok(Math.abs(w - BREITE * f) <= geraetepixel && Math.abs(h - HOEHE * f) <= geraetepixel, `Größe ${w} x ${h}`);
-      // Whole and centred in the viewport, a phone's included.
-      assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - (lage.raum[1] - h) / 2) <= 1, `Lage ${x}, ${y}`);
-      assert.ok(x >= 0 && y >= 0 && x + w <= lage.raum[0] + geraetepixel && y + h <= lage.raum[1] + geraetepixel);
+      // Whole and centred in the space below the strip, a phone's included.
+      assert.ok(Math.abs(x - (lage.raum[0] - w) / 2) <= 1 && Math.abs(y - lage.leiste - (lage.raum[1] - lage.leiste - h) / 2) <= 1, `Lage ${x}, ${y}`);
+      assert.ok(x >= 0 && y >= lage.leiste && x + w <= lage.raum[0] + geraetepixel && y + h <= lage.raum[1] + geraetepixel);
       // A control scaled and placed with the form.
       const tabelle = await seite.evaluate(() => JSON.parse(window.oberwelle.kern.UTF8ToString(window.oberwelle.kern._ow_steuertabelle())));
       const kasten = tabelle.steuerelemente.find((z) => z.name === 'B_ua').kasten;
@@ -357,7 +363,8 @@ describe('Die Seite folgt ihrem Platz', () => {
     await seite.setViewport({ width: 1366, height: 657, deviceScaleFactor: 1.5 });
     await seite.waitForFunction(() => window.oberwelle.leinwand.width !== 1024);
     const skala = await seite.evaluate(() => window.oberwelle.skala);
-    assert.ok(Math.abs(skala - (657 / HOEHE) * 1.5) < 1e-9, `Skala ${skala}`);
+    const leiste = await seite.$eval('#leiste', (e) => e.getBoundingClientRect().height);
+    assert.ok(Math.abs(skala - ((657 - leiste) / HOEHE) * 1.5) < 1e-9, `Skala ${skala}`);
     const referenz = await referenzLaufen([`skala ${skala}`, 'bild start']);
     assert.equal(await seite.evaluate(hashInDerSeite), referenz[0].hash);
     assert.deepEqual(fehler, []);
@@ -367,8 +374,9 @@ describe('Die Seite folgt ihrem Platz', () => {
   test('Auf 200 % gezoomt: die Seite rollt, ein Steuerelement mit dem Fokus kommt ins Bild', async () => {
     const { seite, fehler } = await seiteOeffnen(chromium.browser, adresse);
     // The browser's zoom: twice the pixel ratio, half the space in CSS pixels.
-    await seite.setViewport({ width: BREITE / 2, height: HOEHE / 2, deviceScaleFactor: 2 });
-    await seite.waitForFunction(() => window.oberwelle.formskala === 1 && window.oberwelle.skala === 2);
+    await seite.setViewport({ width: BREITE / 2, height: (HOEHE + LEISTE) / 2, deviceScaleFactor: 2 });
+    // The form at twice its fitted scale, which the strip leaves a little below 1.
+    await seite.waitForFunction(() => window.oberwelle.formskala > 0.9 && window.oberwelle.skala === 2 * window.oberwelle.formskala);
     for (let i = 0; i < 19; i++) await tastenDruecken(seite, 'Tab');
     const lage = await seite.evaluate(() => {
       const r = document.activeElement.getBoundingClientRect();
@@ -377,7 +385,7 @@ describe('Die Seite folgt ihrem Platz', () => {
     assert.equal(lage.id, 'Button1');
     assert.ok(lage.rollen[0] > 0 && lage.rollen[1] > 0, `${lage.id}: die Seite rollte nicht`);
     const [l, o, r, u] = lage.r;
-    assert.ok(l >= 0 && o >= 0 && r <= BREITE / 2 && u <= HOEHE / 2, `${lage.id} liegt bei ${lage.r}`);
+    assert.ok(l >= 0 && o >= 0 && r <= BREITE / 2 && u <= (HOEHE + LEISTE) / 2, `${lage.id} liegt bei ${lage.r}`);
     assert.deepEqual(fehler, []);
     await seite.close();
   });

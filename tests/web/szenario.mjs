@@ -5,7 +5,7 @@
 // compared with the native program's run of the same steps. Engine-neutral:
 // `seite` is puppeteer's page or anything with the same few methods.
 import assert from 'node:assert/strict';
-import { boxLesen, hashInDerSeite, mitte, referenzLaufen, tastenDruecken, zeileAusfuehren } from './werkzeug.mjs';
+import { LEISTE, boxLesen, hashInDerSeite, mitte, referenzLaufen, tastenDruecken, zeileAusfuehren } from './werkzeug.mjs';
 
 // What the controls show, against the reference. After "Beenden" the page's
 // focus is on its button to start again, which the desktop has not.
@@ -55,7 +55,8 @@ export async function bedienszenario(seite) {
     assert.equal(z.fokus, 'EA0');
     assert.ok(z.markiert, 'EA0 hat seinen Text nicht markiert');
     const lage = await seite.$eval('#fenster', (e) => [e.getBoundingClientRect().x, e.getBoundingClientRect().y]);
-    assert.deepEqual(lage, [0, 0]);
+    // At the left edge, right below the strip.
+    assert.deepEqual(lage, [0, LEISTE]);
   });
   // Clicking into a field selects its text; typing replaces it; Tab leaves it.
   s('klick EA1');

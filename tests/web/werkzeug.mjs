@@ -14,6 +14,10 @@ const ausfuehrenAsync = promisify(execFile);
 
 export const BREITE = 1024;
 export const HOEHE = 740;
+// The strip above the form (the core's leistenhoehe) at a pixel ratio where
+// it is a whole number of device pixels; the form gets the space below it,
+// so a viewport of BREITE x (HOEHE + LEISTE) shows the form at scale 1.
+export const LEISTE = 30;
 
 export function pflichtUmgebung(name) {
   const wert = process.env[name];
@@ -83,7 +87,7 @@ export async function browserStarten(zusatz = []) {
 }
 
 // A page at the given viewport that collects page errors and console errors.
-export async function seiteOeffnen(browser, adresse, { breite = BREITE, hoehe = HOEHE, pixelverhaeltnis = 1 } = {}) {
+export async function seiteOeffnen(browser, adresse, { breite = BREITE, hoehe = HOEHE + LEISTE, pixelverhaeltnis = 1 } = {}) {
   const seite = await browser.newPage();
   const fehler = [];
   seite.on('pageerror', (f) => fehler.push(`Seitenfehler: ${f.message}`));

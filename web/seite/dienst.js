@@ -12,6 +12,7 @@ const DATEIEN = [
   'druck.css',
   'seite.js',
   'mitnahme.js',
+  'rechenweg.js',
   'offline.js',
   'oberwelle.js',
   'oberwelle.webmanifest',

@@ -152,7 +152,7 @@
   }
 
   function druckSetzen() {
-    if (kern() === null) return;
+    if (kern() === null || window.oberwelleRechenweg.druckAuftrag) return;
     druckbildSetzen();
     const werte = JSON.parse(kern().UTF8ToString(kern()._ow_druckwerte()));
     druckwerte.replaceChildren(tabelleBauen(werte.kopf, werte.harmonische), tabelleBauen(null, werte.schaltung));
@@ -174,6 +174,7 @@
     csv: csvSpeichern,
     link: () => navigator.clipboard.writeText(verweisAdresse()),
     drucken: () => window.print(),
+    rechenweg: () => kern()._ow_rechenweg_oeffnen(),
   };
   const ERSATZ = {
     bild_speichern: () => bildSpeichern,
@@ -195,13 +196,15 @@
     aktionen = new Map();
     eintraege = mitnahme.eintraege
       .filter(({ kennung }) => kennung in AKTIONEN)
-      .map(({ kennung, text, ausfuehrung, hinweis: grund }) => {
+      .map(({ kennung, text, ausfuehrung, hinweis: grund, ansicht }) => {
         const eintrag = document.createElement('button');
         eintrag.type = 'button';
         eintrag.setAttribute('role', 'menuitem');
         eintrag.tabIndex = -1;
         eintrag.dataset.aktion = kennung;
         eintrag.textContent = text;
+        // A view is set apart from the take-aways by a line above it.
+        if (ansicht) eintrag.classList.add('ansicht');
         if (grund !== '') {
           const zeile = document.createElement('span');
           zeile.className = 'grund';
@@ -214,7 +217,15 @@
         aktionen.set(eintrag, ausfuehrung in ERSATZ ? ERSATZ[ausfuehrung](grund) : AKTIONEN[kennung]);
         return eintrag;
       });
-    menue.replaceChildren(...eintraege);
+    menue.replaceChildren(
+      ...eintraege.flatMap((e, i) => {
+        if (!e.classList.contains('ansicht') || i === 0 || eintraege[i - 1].classList.contains('ansicht')) return [e];
+        const trenner = document.createElement('div');
+        trenner.setAttribute('role', 'separator');
+        trenner.className = 'trenner';
+        return [trenner, e];
+      }),
+    );
     dateien = mitnahme;
     if (mitnahme.hinweis !== '') {
       hinweis = document.createElement('div');

@@ -11,6 +11,7 @@
   const kontext = leinwand.getContext('2d', { alpha: false });
   const box = document.getElementById('box');
   const ende = document.getElementById('ende');
+  const rechenweg = window.oberwelleRechenweg;
 
   let kern = null;
   // Controls by name, and the focusable ones by their element number.
@@ -544,7 +545,8 @@
     const [b, h] = raumMessen();
     const verhaeltnis = window.devicePixelRatio || 1;
     const lupe = window.visualViewport ? window.visualViewport.scale : 1;
-    const json = kern.UTF8ToString(kern._ow_formlage(b, h, verhaeltnis, zoomMessen(b, h, verhaeltnis), lupe));
+    const tafelOffen = rechenweg.offen() ? 1 : 0;
+    const json = kern.UTF8ToString(kern._ow_formlage(b, h, verhaeltnis, zoomMessen(b, h, verhaeltnis), lupe, tafelOffen));
     return JSON.parse(json);
   }
 
@@ -575,6 +577,7 @@
     const oben = layoutpixel(lage.oben);
     fenster.style.left = links + 'px';
     fenster.style.top = oben + 'px';
+    rechenweg.lage(lage);
     if (tabelle !== null) kern._ow_skala_setzen(lage.bildskala);
     if (ende.hidden) return;
     ende.style.left = links + Math.floor((breite * lage.formskala - ende.offsetWidth) / 2) + 'px';
@@ -695,6 +698,7 @@
     boxZeigen,
     schliessen,
     verweisZeigen,
+    ...rechenweg.seite,
   };
 
   async function starten() {
@@ -704,8 +708,9 @@
     tabelle = JSON.parse(kern.UTF8ToString(kern._ow_steuertabelle()));
     aufbauen();
     verbinden();
+    rechenweg.starten(kern, tabelle, lageSetzen);
     lageSetzen();
-    kern._ow_starten(lage.bildskala);
+    kern._ow_starten(lage.bildskala, window.devicePixelRatio || 1);
     verweisVormerken();
     // The first focus of the window: the core's start-up, then EA0 has the
     // focus with its text selected.

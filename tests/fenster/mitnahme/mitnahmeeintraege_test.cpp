@@ -14,7 +14,8 @@ struct Gezeigt {
 };
 
 Gezeigt zeigen(Mitnahmeort ort, const Mitnahmelage& lage) {
-  static constexpr const char* namen[] = {"wie_benannt", "bild_speichern", "verweis_zeigen"};
+  static constexpr const char* namen[] = {"wie_benannt", "bild_speichern", "verweis_zeigen",
+                                          "text_zeigen"};
   Gezeigt g;
   for (const Menuepunkt& p : mitnahmemenue(ort, lage)) {
     g.eintraege.push_back(std::string(p.eintrag->kennung) + ":" +
@@ -84,6 +85,32 @@ TEST(Mitnahmemenue, DieSeiteSagtNurAusserhalbEinesSicherenKontextsWasIhrFehlt) {
   const std::string hinweis = seitenhinweis({false, true, true});
   for (const char* teil : {"offline", "installieren", "https", "localhost"})
     EXPECT_NE(hinweis.find(teil), std::string::npos) << teil << " fehlt in: " << hinweis;
+}
+
+// "Als LaTeX kopieren": to the clipboard where the browser grants it, else
+// shown selected in a box with the reason, as the link is.
+TEST(Mitnahmemenue, LatexInDieZwischenablageOderMarkiertGezeigt) {
+  struct Fall {
+    Mitnahmelage lage;
+    Ausfuehrung ausfuehrung;
+    const char* grund;  // a part of the reason; nullptr: none
+  };
+  const Fall faelle[] = {
+      {{true, true, true}, Ausfuehrung::wie_benannt, nullptr},
+      {{true, true, false}, Ausfuehrung::text_zeigen, "gibt die Zwischenablage nicht frei"},
+      {{false, true, true}, Ausfuehrung::text_zeigen, "https oder von localhost"},
+      {{false, false, false}, Ausfuehrung::text_zeigen, "https oder von localhost"},
+  };
+  for (const Fall& f : faelle) {
+    const Textkopie k = latex_kopie(f.lage);
+    EXPECT_EQ(k.ausfuehrung, f.ausfuehrung);
+    if (f.grund == nullptr) {
+      EXPECT_EQ(k.hinweis, "");
+    } else {
+      EXPECT_NE(k.hinweis.find(f.grund), std::string::npos) << k.hinweis;
+      EXPECT_NE(k.hinweis.find("Strg+C"), std::string::npos) << k.hinweis;
+    }
+  }
 }
 
 }  // namespace

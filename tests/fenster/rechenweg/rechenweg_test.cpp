@@ -444,7 +444,8 @@ TEST(Rechenweg, StufenZeigenFormelnZahlenOderErgebnisse) {
 }
 
 // "Schritt für Schritt": the first n steps over all sections, the later ones
-// not in the data at all; a section's plausibility line once it is complete.
+// not in the data at all; a section's plausibility line and phasor diagram
+// once it is complete.
 TEST(Rechenweg, SchrittFuerSchrittZeigtDieErstenSchritte) {
   const Rechenweg rw = rechenweg_erstellen(mit_ausgang(1));
   const int gesamt = anzahl_schritte(rw);
@@ -461,6 +462,9 @@ TEST(Rechenweg, SchrittFuerSchrittZeigtDieErstenSchritte) {
     const Abschnitt& original = rw.abschnitte[teil.abschnitte.size() - 1];
     EXPECT_EQ(letzter.schritte.back().name, original.schritte[letzter.schritte.size() - 1].name);
     EXPECT_EQ(letzter.plausibilitaet.empty(), letzter.schritte.size() < original.schritte.size());
+    EXPECT_EQ(letzter.zeiger.has_value(),
+              original.zeiger.has_value() && letzter.schritte.size() == original.schritte.size())
+        << "das Zeigerdiagramm erst am Ende des Abschnitts";
   }
 }
 
