@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <tuple>
 
 #include "fenster/rechenweg/formelschrift.h"
 
@@ -51,8 +53,25 @@ Rechenwegbild feindliches_bild() {
   s.erlaeuterung = "R > 0 & L \"ideal\"";
   s.fehler = "Gleitkommafehler <überlauf>";
   a.schritte.push_back(s);
+  // The phasor diagram's spoken text takes the phasors' steps' own values.
+  for (const auto& [name, betrag, winkel] :
+       {std::tuple{"Strom", 1.0L, -90.0L},
+        std::tuple{"Zeiger der Eingangsspannung", 5.0L, 53.130102354155978703L}}) {
+    Schritt z;
+    z.nummer = ++s.nummer;
+    z.name = name;
+    z.art = Ergebnisart::Komplex;
+    z.betrag = betrag;
+    z.winkel_grad = winkel;
+    a.schritte.push_back(z);
+  }
   bild.gezeigt.abschnitte.push_back(a);
   return bild;
+}
+
+// A step's name as the writer sets it: the indices of "R_2" as subscripts.
+std::string mit_indizes(const std::string& name) {
+  return std::regex_replace(html_text(name), std::regex("_([A-Za-z0-9]+)"), "<sub>$1</sub>");
 }
 
 TEST(RechenwegHtml, JederTextMaskiert) {
@@ -77,7 +96,7 @@ TEST(RechenwegHtml, JederTextMaskiert) {
     EXPECT_TRUE(marke == "<section" || marke == "</section" || marke == "<h3" || marke == "</h3" ||
                 marke == "<ol" || marke == "</ol" || marke == "<li" || marke == "</li" ||
                 marke == "<p" || marke == "</p" || marke == "<div" || marke == "</div" ||
-                marke == "<canvas" || marke == "</canvas")
+                marke == "<canvas" || marke == "</canvas" || marke == "<sub" || marke == "</sub")
         << marke;
   }
 }
@@ -127,7 +146,7 @@ TEST(RechenwegHtml, StufenZeigenIhreFormeln) {
     int formeln = 0;
     for (const Schritt& s : alles.gezeigt.abschnitte[0].schritte) {
       SCOPED_TRACE(s.name);
-      EXPECT_NE(html.find(html_text(s.name)), std::string::npos);
+      EXPECT_NE(html.find(mit_indizes(s.name)), std::string::npos);
       if (!s.formel.teile.empty()) {
         EXPECT_EQ(html.find(mathml(s.formel)) != std::string::npos, f.formel);
         formeln += f.formel;
@@ -160,7 +179,7 @@ TEST(RechenwegHtml, SchrittFuerSchrittSchneidetAb) {
         rechenweg_html(rechenwegbild(z, sicht(1, Stufe::Formeln_mit_Zahlen, gezeigt)));
     EXPECT_EQ(anzahl(html, "<li class=\"schritt\""), gezeigt);
     for (int i = 0; i < n; ++i) {
-      const std::string name = "<p class=\"schrittname\">" + html_text(alle[i].name) + "</p>";
+      const std::string name = "<p class=\"schrittname\">" + mit_indizes(alle[i].name) + "</p>";
       EXPECT_EQ(anzahl(html, name), i < gezeigt ? 1 : 0) << alle[i].name;
     }
     const bool ganz = gezeigt == n;
