@@ -1,6 +1,7 @@
 #include "fenster/rechenweg/rechenweg_html.h"
 
 #include <utility>
+#include <vector>
 
 #include "fenster/rechenweg/formelschrift.h"
 #include "fenster/rechenweg/zahlformat.h"
@@ -44,14 +45,33 @@ void absatz(std::string& html, const char* klasse, const std::string& text) {
   html.append("<p class=\"").append(klasse).append("\">").append(lauftext(text)).append("</p>");
 }
 
+// The parts of a sequence, nested sequences opened up: a sequence inside a
+// sequence only continues it.
+void flach(const Formel& f, std::vector<Formel>& teile) {
+  if (f.art != Formelart::Folge) {
+    teile.push_back(f);
+    return;
+  }
+  for (const Formel& t : f.teile) flach(t, teile);
+}
+
 void schritt_schreiben(std::string& html, const Schritt& s, Stufe stufe) {
   html.append("<li class=\"schritt\" value=\"")
       .append(std::to_string(s.nummer))
       .append("\"><p class=\"schrittname\">")
       .append(lauftext(s.name))
       .append("</p>");
-  for (const Formel& f : sichtbare_formeln(s, stufe))
-    html.append("<div class=\"formel\">").append(mathml(f)).append("</div>");
+  for (const Formel& f : sichtbare_formeln(s, stufe)) {
+    const char* klasse = "formel";
+    for (const Formel& zeile : formelzeilen(f)) {
+      html.append("<div class=\"")
+          .append(klasse)
+          .append("\">")
+          .append(mathml(zeile))
+          .append("</div>");
+      klasse = "formel fortsetzung";
+    }
+  }
   absatz(html, "erlaeuterung", s.erlaeuterung);
   absatz(html, "fehler", s.fehler);
   html.append("</li>");
@@ -103,6 +123,22 @@ const Schritt* schritt_namens(const Abschnitt& a, const char* name) {
 }
 
 }  // namespace
+
+std::vector<Formel> formelzeilen(const Formel& f) {
+  std::vector<Formel> teile;
+  flach(f, teile);
+  std::vector<Formel> reihe(1, folge({}));
+  bool erstes_gleich = true;
+  for (Formel& t : teile) {
+    if (t.art == Formelart::Operator && t.text == "=") {
+      if (!erstes_gleich) reihe.push_back(folge({}));
+      erstes_gleich = false;
+    }
+    reihe.back().teile.push_back(std::move(t));
+  }
+  if (reihe.size() == 1) return {f};
+  return reihe;
+}
 
 std::string html_text(const std::string& text) {
   std::string t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fenster/rechenweg/rechenwegsicht.h"
 
@@ -26,3 +27,9 @@ std::string zeigerbild_beschreibung(const Abschnitt& abschnitt);
 
 // Text for HTML content and attribute values: & < > " ' as references.
 std::string html_text(const std::string& text);
+
+// A chain "a = b = c" as the rows "a = b" and "= c" the page writes one under
+// the other, so that a long chain (a complex result in rectangular and polar
+// form) fits a narrow panel as it is written by hand; a formula with at most
+// one "=" is its one row, unchanged.
+std::vector<Formel> formelzeilen(const Formel& f);

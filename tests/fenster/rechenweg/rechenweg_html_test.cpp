@@ -143,25 +143,41 @@ TEST(RechenwegHtml, StufenZeigenIhreFormeln) {
     SCOPED_TRACE(stufe_name(f.stufe));
     const std::string html = rechenweg_html(rechenwegbild(z, sicht(1, f.stufe)));
     const Rechenwegbild alles = rechenwegbild(z, sicht(1, Stufe::Formeln_mit_Zahlen));
+    // A formula is shown when each of its rows is; each row is one <math>.
+    const auto gezeigt = [&html](const Formel& formel) {
+      for (const Formel& zeile : formelzeilen(formel))
+        if (html.find(mathml(zeile)) == std::string::npos) return false;
+      return true;
+    };
     int formeln = 0;
     for (const Schritt& s : alles.gezeigt.abschnitte[0].schritte) {
       SCOPED_TRACE(s.name);
       EXPECT_NE(html.find(mit_indizes(s.name)), std::string::npos);
-      if (!s.formel.teile.empty()) {
-        EXPECT_EQ(html.find(mathml(s.formel)) != std::string::npos, f.formel);
-        formeln += f.formel;
-      }
-      if (!s.mit_zahlen.teile.empty()) {
-        EXPECT_EQ(html.find(mathml(s.mit_zahlen)) != std::string::npos, f.mit_zahlen);
-        formeln += f.mit_zahlen;
-      }
-      if (!s.ergebnis.teile.empty()) {
-        EXPECT_EQ(html.find(mathml(s.ergebnis)) != std::string::npos, f.ergebnis);
-        formeln += f.ergebnis;
+      const std::pair<const Formel*, bool> teile[] = {
+          {&s.formel, f.formel}, {&s.mit_zahlen, f.mit_zahlen}, {&s.ergebnis, f.ergebnis}};
+      for (const auto& [formel, erwartet] : teile) {
+        if (formel->teile.empty()) continue;
+        EXPECT_EQ(gezeigt(*formel), erwartet) << klartext(*formel);
+        if (erwartet) formeln += static_cast<int>(formelzeilen(*formel).size());
       }
     }
     EXPECT_EQ(anzahl(html, "<math"), formeln);
   }
+}
+
+// A chain of "=" is written as rows, each later one beginning with its "=";
+// a formula with one "=" stays whole.
+TEST(RechenwegHtml, KettenAlsZeilen) {
+  const Formel einfach = folge({bezeichner("X", "L"), op("="), ganze_zahl(5)});
+  ASSERT_EQ(formelzeilen(einfach).size(), 1u);
+  EXPECT_EQ(formelzeilen(einfach)[0], einfach);
+  const Formel kette =
+      folge({bezeichner("Z"), op("="),
+             folge({ganze_zahl(3), op("+"), j_einheit(), ganze_zahl(4), op("="), ganze_zahl(5)})});
+  const std::vector<Formel> z = formelzeilen(kette);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(klartext(z[0]), "Z = 3 + j4");
+  EXPECT_EQ(klartext(z[1]), "= 5");
 }
 
 // Step by step: the revealed steps and nothing of the later ones, neither
