@@ -187,8 +187,10 @@ describe('Rechenweg auf der Seite', () => {
     const seiten = Number(/Pages:\s+(\d+)/.exec(info)[1]);
     assert.ok(seiten >= 1 && seiten <= 2, `${seiten} Seiten`);
     const { stdout: text } = await ausfuehren('pdftotext', [pdf, '-']);
-    const einzeilig = text.replace(/\s+/g, ' ');
-    for (const name of [...k1, ...summe]) assert.ok(einzeilig.includes(name.replace(/\s+/g, ' ')), `„${name}“ fehlt im Druck`);
+    // Without any white space: the indices set lower come out of the PDF as
+    // words of their own.
+    const ohne = (t) => t.replace(/\s+/g, '');
+    for (const name of [...k1, ...summe]) assert.ok(ohne(text).includes(ohne(name)), `„${name}“ fehlt im Druck`);
     assert.equal(einzeilig.includes('Drucken'), false, 'kein Bedienelement im Druck');
     // The phasor diagram of k = 1 in the light scheme, though the screen shows
     // the dark one: its ground white, at twice the screen's resolution.
