@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 // Glyphs of Liberation Sans as the window toolkit drew them: FreeType's
@@ -20,14 +21,36 @@ struct Glyphe {
   std::uint16_t anfang;  // first byte of its rows in Schriftbild::bits
 };
 
-// The characters with a glyph of their own: printable ASCII (U+0020..U+007E)
-// and the printable Latin-1 supplement (U+00A0..U+00FF). Index 0 is the
-// font's .notdef glyph, an empty box, which every other character draws.
-inline constexpr int glyphenanzahl = 1 + 95 + 96;
+// The characters with a glyph of their own: printable ASCII (U+0020..U+007E),
+// the printable Latin-1 supplement (U+00A0..U+00FF) and the few further
+// symbols the worked solution writes (Greek letters, the minus sign, arrows,
+// relations, the root and sum signs). Index 0 is the font's .notdef glyph, an
+// empty box, which every other character draws.
+inline constexpr char32_t weitere_zeichen[] = {
+    0x0394,  // Δ
+    0x03A3,  // Σ
+    0x03A9,  // Ω
+    0x03C0,  // π
+    0x03C6,  // φ
+    0x03C9,  // ω
+    0x2013,  // –
+    0x2026,  // …
+    0x2192,  // →
+    0x2212,  // −
+    0x221A,  // √
+    0x221E,  // ∞
+    0x2248,  // ≈
+    0x2264,  // ≤
+    0x2265,  // ≥
+};
+inline constexpr int weitere_anzahl = static_cast<int>(std::size(weitere_zeichen));
+inline constexpr int glyphenanzahl = 1 + 95 + 96 + weitere_anzahl;
 
 constexpr int glyphenindex(char32_t zeichen) {
   if (zeichen >= 0x20 && zeichen <= 0x7E) return 1 + static_cast<int>(zeichen - 0x20);
   if (zeichen >= 0xA0 && zeichen <= 0xFF) return 96 + static_cast<int>(zeichen - 0xA0);
+  for (int i = 0; i < weitere_anzahl; ++i)
+    if (weitere_zeichen[i] == zeichen) return 192 + i;
   return 0;
 }
 

@@ -94,7 +94,8 @@ Zellmasse zellmasse(FT_Face face, int pixel) {
 // Code point of each glyph index; index 0 is .notdef, which has none.
 char32_t zeichen_von(int index) {
   if (index >= 1 && index <= 95) return static_cast<char32_t>(0x20 + index - 1);
-  return static_cast<char32_t>(0xA0 + index - 96);
+  if (index >= 96 && index < 192) return static_cast<char32_t>(0xA0 + index - 96);
+  return weitere_zeichen[index - 192];
 }
 
 struct Gerendert {
@@ -104,6 +105,8 @@ struct Gerendert {
 
 Gerendert rendern(FT_Face face, int index) {
   const FT_UInt glyph = index == 0 ? 0 : FT_Get_Char_Index(face, zeichen_von(index));
+  // A symbol the font lacks would draw as the empty box without notice.
+  if (index != 0 && glyph == 0) throw std::runtime_error("Zeichen fehlt in der Schrift");
   if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_MONO | FT_LOAD_RENDER) != 0)
     throw std::runtime_error("Glyphe nicht ladbar");
   const FT_GlyphSlot s = face->glyph;
