@@ -26,6 +26,7 @@
 #include "fenster/qt/fensterrahmen.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/mitnahmemenue.h"
+#include "fenster/qt/rechenwegfenster.h"
 #include "fenster/qt/steuerskala.h"
 #include "fenster/qt/zugang.h"
 
@@ -425,4 +426,15 @@ void TForm1::box_zeigen(const Meldefenster& meldung) {
 
 void TForm1::schliessen() {
   close();
+}
+
+// Made at its first showing, so that a form that never opens it has no
+// second window.
+void TForm1::rechenweg_zeigen(const Rechenwegbild* bild) {
+  if (bild == nullptr) {
+    if (rechenweg_ != nullptr) rechenweg_->verbergen();
+    return;
+  }
+  if (rechenweg_ == nullptr) rechenweg_ = new Rechenwegfenster(formular_, this);
+  rechenweg_->zeigen(*bild);
 }

@@ -15,6 +15,7 @@
 #include "fenster/qt/steuerelemente.h"
 
 class Mitnahmemenue;
+class Rechenwegfenster;
 
 // The main window on Qt: owns the one Schaltungszustand and the drawing
 // surface, creates the controls and forwards Qt's events to the form's rules
@@ -38,6 +39,8 @@ class TForm1 : public QWidget, private Oberflaeche {
   Formular& formular() { return formular_; }
   // The context menu of the drawing area.
   Mitnahmemenue& mitnahme() { return *mitnahme_; }
+  // The worked solution's window, once it was shown; nullptr before.
+  Rechenwegfenster* rechenwegfenster() const { return rechenweg_; }
 
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
@@ -104,12 +107,14 @@ class TForm1 : public QWidget, private Oberflaeche {
   void bild_zeigen() override;
   void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
+  void rechenweg_zeigen(const Rechenwegbild* bild) override;
 
   Schaltungszustand zustand_;
   LeinwandQt leinwand_;
   Steuerelemente s_;
   Formular formular_;
   Mitnahmemenue* mitnahme_;
+  Rechenwegfenster* rechenweg_ = nullptr;
   // Where a screen reader hears of a new picture (see bild_ansagen).
   QWidget* bildansage_ = nullptr;
   bool fensterfilter_gesetzt_ = false;
