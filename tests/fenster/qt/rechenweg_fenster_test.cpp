@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -91,6 +93,30 @@ TEST_F(Rechenwegtest, OeffnetNebenDemFormularUndZeigtDenTeil) {
   ASSERT_EQ(texte.size(), static_cast<int>(f->blatt().schritte.size()));
   ASSERT_FALSE(texte.isEmpty());
   EXPECT_TRUE(texte.front().startsWith(u8("1. "))) << texte.front().toStdString();
+}
+
+// The menu bar's "Lernen" holds the context menu's entries that open a view
+// and opens the window as the context menu does; the form stands below it.
+TEST_F(Rechenwegtest, LernenMenueOeffnet) {
+  QMenuBar* leiste = form->menueleiste();
+  ASSERT_NE(leiste, nullptr);
+  EXPECT_EQ(leiste->geometry(), QRect(0, 0, form->width(), form->leistenhoehe()));
+  ASSERT_EQ(leiste->actions().size(), 1);
+  QMenu* lernen = leiste->actions().front()->menu();
+  ASSERT_NE(lernen, nullptr);
+  EXPECT_EQ(leiste->actions().front()->text(), u8("Lernen"));
+  QStringList texte;
+  for (const QAction* a : lernen->actions()) texte << a->text();
+  EXPECT_EQ(texte, QStringList{u8("Rechenweg")});
+  EXPECT_EQ(form->rechenwegfenster(), nullptr);
+  lernen->actions().front()->trigger();
+  ASSERT_NE(form->rechenwegfenster(), nullptr);
+  EXPECT_TRUE(form->rechenwegfenster()->isVisible());
+  // Below the bar the window shows the form's picture as it was drawn.
+  const QImage schirm = formschirm();
+  const QImage bild = form->bild();
+  for (const QPoint p : {QPoint(600, 160), QPoint(400, 5), QPoint(240, 60), QPoint(1000, 700)})
+    EXPECT_EQ(schirm.pixel(p), bild.pixel(p)) << p.x() << ", " << p.y();
 }
 
 // A new value taken over in the form reaches the window's picture before the
