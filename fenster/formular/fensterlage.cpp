@@ -74,16 +74,12 @@ Flaeche rechenweg_lage(const Flaeche& form, const Flaeche& verfuegbar) {
   const int hoehe = std::min(form.hoehe, verfuegbar.hoehe);
   const int rechts = form.links + form.breite + rechenweg_abstand;
   const int links = form.links - rechenweg_abstand - breite;
-  int x = 0;
-  int y = form.oben;
-  if (rechts + breite <= verfuegbar.links + verfuegbar.breite) {
-    x = rechts;
-  } else if (links >= verfuegbar.links) {
+  const int platz_rechts = verfuegbar.links + verfuegbar.breite - (form.links + form.breite);
+  const int platz_links = form.links - verfuegbar.links;
+  int x = rechts;
+  if (rechts + breite > verfuegbar.links + verfuegbar.breite &&
+      (links >= verfuegbar.links || platz_links > platz_rechts))
     x = links;
-  } else {
-    x = form.links + rechenweg_versatz;
-    y = form.oben + rechenweg_versatz;
-  }
   return {in_spanne(x, breite, verfuegbar.links, verfuegbar.breite),
-          in_spanne(y, hoehe, verfuegbar.oben, verfuegbar.hoehe), breite, hoehe};
+          in_spanne(form.oben, hoehe, verfuegbar.oben, verfuegbar.hoehe), breite, hoehe};
 }

@@ -98,10 +98,10 @@ Fensterlage auf_flaeche_halten(Fensterlage lage, const Flaeche& verfuegbar);
 // rechenweg_breite wide (narrower only on a narrower area) and as tall as the
 // form (at most the area's height), level with the form's top; it stands right
 // of the form with rechenweg_abstand between them where the area has room
-// there, else left of it, else over the form, moved by rechenweg_versatz to
-// the right and down, so that the form's title still shows. It always lies
-// within the area as far as its size allows.
+// there, else left of it; where neither side has room (a form centred on a
+// screen of 1920 pixels) it goes to the side with more room (the right one
+// of two alike) and at the area's edge, so that it covers as little of the
+// form as it can. It always lies within the area as far as its size allows.
 inline constexpr int rechenweg_breite = 620;
 inline constexpr int rechenweg_abstand = 8;
-inline constexpr int rechenweg_versatz = 40;
 Flaeche rechenweg_lage(const Flaeche& form, const Flaeche& verfuegbar);
