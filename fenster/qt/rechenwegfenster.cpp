@@ -188,6 +188,8 @@ void Rechenwegfenster::zeigen(const Rechenwegbild& bild) {
     if (!platziert_) platzieren();
     show();
     raise();
+    // The sheet holds the window's focus, so that the keys step through as
+    // soon as the window is active (a window manager activates a new window).
     rollbereich_->setFocus(Qt::OtherFocusReason);
   }
   blatt_zeigen();

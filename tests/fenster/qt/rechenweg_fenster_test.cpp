@@ -71,6 +71,8 @@ TEST_F(Rechenwegtest, OeffnetNebenDemFormularUndZeigtDenTeil) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), u8("Rechenweg"));
   EXPECT_FALSE(f->isModal());
+  // Its sheet holds the window's focus, for the keys.
+  EXPECT_EQ(f->focusWidget(), f->rollbereich());
   EXPECT_TRUE(form->formular().rechenwegsicht().offen);
   // The screen of the tests has room right of the form.
   const QRect schirm = form->screen()->availableGeometry();
