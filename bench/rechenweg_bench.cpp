@@ -4,7 +4,9 @@
 #include "fenster/ansichten/farbschema.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "fenster/rechenweg/formelschrift.h"
+#include "fenster/rechenweg/stufen.h"
 #include "fenster/rechenweg/zeigerbild.h"
+#include "fenster/rechenwegblatt/rechenwegblatt.h"
 
 // The worked solution after a change of the form: the document built anew
 // from the state (with its own analysis of a copy), and the phasor diagram of
@@ -59,6 +61,35 @@ void BM_rechenweg_nach_aenderung(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_rechenweg_nach_aenderung)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The typeset sheet of the desktop window after a change: the document built,
+// laid out at the print width with every section and drawn by the rasteriser
+// at a scale of 1.
+void BM_rechenwegblatt_nach_aenderung(benchmark::State& state) {
+  const Schaltungszustand z = zustand(state.range(0));
+  for (auto _ : state) {
+    const Rechenweg rw = rechenweg_erstellen(z);
+    const Blatt blatt = blatt_setzen(sichtbarer_teil(rw, Stufe::Formeln_mit_Zahlen, -1), a4_breite);
+    const auto bild = blatt_bild(blatt, z, 1.0);
+    benchmark::DoNotOptimize(bild->stand());
+  }
+}
+BENCHMARK(BM_rechenwegblatt_nach_aenderung)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Only the layout and the drawing, onto a canvas kept from one run to the next.
+void BM_rechenwegblatt_setzen_zeichnen(benchmark::State& state) {
+  const Schaltungszustand z = zustand(state.range(0));
+  const Rechenweg teil = sichtbarer_teil(rechenweg_erstellen(z), Stufe::Formeln_mit_Zahlen, -1);
+  const Blatt probe = blatt_setzen(teil, a4_breite);
+  Bildleinwand bild(probe.breite, probe.hoehe, 1.0);
+  for (auto _ : state) {
+    const Blatt blatt = blatt_setzen(teil, a4_breite);
+    blatt_zeichnen(bild, blatt, z);
+    bild.abschnitt_beenden();
+    benchmark::DoNotOptimize(bild.stand());
+  }
+}
+BENCHMARK(BM_rechenwegblatt_setzen_zeichnen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The take-away texts of one document.
 void BM_rechenweg_schreiben(benchmark::State& state) {

@@ -29,6 +29,13 @@ int vorschub(const Schriftbild& schrift, char32_t zeichen) {
 
 const Schriftbild& schriftbild_in_groesse(long long pixel) {
   const std::span<const Schriftbild> alle = schriftbilder();
+  // The data holds every size from its smallest to its largest, so a size
+  // is found at its place; the search below stays for data with gaps. Every
+  // text asks for its face, so this is on the way of every TextOut.
+  const long long groesse =
+      std::clamp<long long>(pixel, alle.front().pixelgroesse, alle.back().pixelgroesse);
+  const auto stelle = static_cast<std::size_t>(groesse - alle.front().pixelgroesse);
+  if (stelle < alle.size() && alle[stelle].pixelgroesse == groesse) return alle[stelle];
   const Schriftbild* naechstes = &alle.front();
   for (const Schriftbild& s : alle)
     if (std::llabs(s.pixelgroesse - pixel) < std::llabs(naechstes->pixelgroesse - pixel))

@@ -9,20 +9,22 @@ namespace {
 
 using Art = Satzelement::Art;
 
+// The two faces, looked up once: a formula asks for their metrics at every part.
 const Schriftbild& bild(Satzschrift s) {
-  Schrift schrift;
-  schrift.Height = -schrift_pixel(s);
-  return schriftbild_fuer(schrift);
+  static const Schriftbild* const faces[2] = {&schriftbild_in_groesse(grosse_formschrift),
+                                              &schriftbild_in_groesse(kleine_formschrift)};
+  return *faces[s == Satzschrift::Text ? 0 : 1];
 }
 
 // Sizes of one face: the ink of a capital above the baseline, the axis on
 // which fraction bars and the middle of the sum sign lie (the middle of the
-// minus sign), and the gaps beside relations and binary operators.
+// minus sign), and the gaps beside relations and binary operators and the
+// shifts of indices and exponents.
 struct Masse {
   int versal, achse, rel, bin, klein_tief, klein_hoch;
 };
 
-Masse masse(Satzschrift s) {
+Masse masse_von(Satzschrift s) {
   const Schriftbild& b = bild(s);
   const Glyphe& h = b.glyphen[glyphenindex(U'H')];
   const Glyphe& minus = b.glyphen[glyphenindex(U'\u2212')];
@@ -31,13 +33,20 @@ Masse masse(Satzschrift s) {
           gross ? 6 : 5};
 }
 
+const Masse& masse(Satzschrift s) {
+  static const Masse m[2] = {masse_von(Satzschrift::Text), masse_von(Satzschrift::Klein)};
+  return m[s == Satzschrift::Text ? 0 : 1];
+}
+
 Satzschrift kleiner(Satzschrift) {
   return Satzschrift::Klein;
 }
 
-// Places the pieces of `teil` at (dx, dy) into `ziel`.
-void einsetzen(Formelsatz& ziel, const Formelsatz& teil, int dx, int dy) {
-  for (Satzelement e : teil.elemente) {
+// Places the pieces of `teil` at (dx, dy) into `ziel`. The pieces are moved
+// over; a moved part keeps its sizes, which its caller may still read.
+void einsetzen(Formelsatz& ziel, Formelsatz&& teil, int dx, int dy) {
+  ziel.elemente.reserve(ziel.elemente.size() + teil.elemente.size());
+  for (Satzelement& e : teil.elemente) {
     e.x1 += dx, e.x2 += dx;
     e.y1 += dy, e.y2 += dy;
     ziel.elemente.push_back(std::move(e));
@@ -58,9 +67,10 @@ void linie(Formelsatz& s, int x1, int y1, int x2, int y2) {
 // Parts one after the other on one baseline, `abstand` columns before each.
 struct Reihe {
   Formelsatz satz;
-  void anhaengen(const Formelsatz& teil, int abstand = 0) {
-    einsetzen(satz, teil, satz.breite + abstand, 0);
-    satz.breite += abstand + teil.breite;
+  void anhaengen(Formelsatz teil, int abstand = 0) {
+    const int breite = teil.breite;
+    einsetzen(satz, std::move(teil), satz.breite + abstand, 0);
+    satz.breite += abstand + breite;
   }
   void luecke(int abstand) { satz.breite += abstand; }
 };
@@ -70,13 +80,14 @@ Formelsatz mit_index(Formelsatz basis, const std::string& unten, const std::stri
   const Masse m = masse(s);
   int rechts = basis.breite;
   if (!unten.empty()) {
-    const Formelsatz i = text_setzen(unten, kleiner(s));
-    einsetzen(basis, i, basis.breite + 1, m.klein_tief);
+    Formelsatz i = text_setzen(unten, kleiner(s));
+    einsetzen(basis, std::move(i), basis.breite + 1, m.klein_tief);
     rechts = std::max(rechts, basis.breite + 1 + i.breite);
   }
   if (!oben.empty()) {
-    const Formelsatz i = text_setzen(oben, kleiner(s));
-    einsetzen(basis, i, basis.breite + 1, -std::max(m.klein_hoch, basis.oben - i.oben / 2 - 1));
+    Formelsatz i = text_setzen(oben, kleiner(s));
+    const int heben = std::max(m.klein_hoch, basis.oben - i.oben / 2 - 1);
+    einsetzen(basis, std::move(i), basis.breite + 1, -heben);
     rechts = std::max(rechts, basis.breite + 1 + i.breite);
   }
   basis.breite = rechts;
@@ -145,31 +156,33 @@ void klammer_linie(Formelsatz& s, int x, int oben, int unten, bool links) {
   linie(s, innen, unten - 3, aussen, unten);
 }
 
-Formelsatz geklammert(const Formelsatz& inhalt, Satzschrift s, bool betrag) {
+Formelsatz geklammert(Formelsatz inhalt, Satzschrift s, bool betrag) {
   const Masse m = masse(s);
-  const Formelsatz probe = text_setzen("(", s);
-  const bool hoch = inhalt.oben > probe.oben + 1 || inhalt.unten > probe.unten + 1;
+  Formelsatz probe = text_setzen("(", s);
+  // An index or exponent may reach a little beyond the face's parenthesis;
+  // only a taller content (a fraction, a sum) gets drawn ones.
+  const bool hoch = inhalt.oben > probe.oben + 3 || inhalt.unten > probe.unten + 3;
   Formelsatz k;
   if (betrag) {
     const int oben = -std::max(inhalt.oben + 1, m.versal + 1);
     const int unten = std::max(inhalt.unten, 2);
     linie(k, 1, oben, 1, unten);
-    einsetzen(k, inhalt, 4, 0);
+    einsetzen(k, std::move(inhalt), 4, 0);
     linie(k, 4 + inhalt.breite + 2, oben, 4 + inhalt.breite + 2, unten);
     k.breite = inhalt.breite + 8;
     return k;
   }
   if (!hoch) {
     Reihe r;
-    r.anhaengen(probe);
-    r.anhaengen(inhalt);
+    r.anhaengen(std::move(probe));
+    r.anhaengen(std::move(inhalt));
     r.anhaengen(text_setzen(")", s));
     return r.satz;
   }
   const int oben = -inhalt.oben - 1;
   const int unten = inhalt.unten;
   klammer_linie(k, 0, oben, unten, true);
-  einsetzen(k, inhalt, 7, 0);
+  einsetzen(k, std::move(inhalt), 7, 0);
   klammer_linie(k, 7 + inhalt.breite + 2, oben, unten, false);
   k.breite = inhalt.breite + 7 + 2 + 5;
   return k;
@@ -180,20 +193,21 @@ Formelsatz setzen(const Formel& f, Satzschrift s, bool im_bruch);
 Formelsatz bruch_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
   // The parts of a fraction within a fraction, or of one in small type, are small.
   const Satzschrift teil = im_bruch ? kleiner(s) : s;
-  const Formelsatz z = setzen(f.teile[0], teil, true);
-  const Formelsatz n = setzen(f.teile[1], teil, true);
+  Formelsatz z = setzen(f.teile[0], teil, true);
+  Formelsatz n = setzen(f.teile[1], teil, true);
+  const int zb = z.breite, zu = z.unten, nb = n.breite, no = n.oben;
   const int strich = -masse(s).achse;
   const int lang = std::max(z.breite, n.breite) + 2;
   Formelsatz b;
   b.breite = lang + 2;
   linie(b, 1, strich, lang, strich);
-  einsetzen(b, z, 1 + (lang - z.breite) / 2, strich - 1 - z.unten);
-  einsetzen(b, n, 1 + (lang - n.breite) / 2, strich + 2 + n.oben);
+  einsetzen(b, std::move(z), 1 + (lang - zb) / 2, strich - 1 - zu);
+  einsetzen(b, std::move(n), 1 + (lang - nb) / 2, strich + 2 + no);
   return b;
 }
 
 Formelsatz wurzel_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
-  const Formelsatz inhalt = setzen(f.teile[0], s, im_bruch);
+  Formelsatz inhalt = setzen(f.teile[0], s, im_bruch);
   const Masse m = masse(s);
   const int oben = -std::max(inhalt.oben, m.versal) - 2;
   const int unten = std::max(inhalt.unten, 1);
@@ -204,7 +218,7 @@ Formelsatz wurzel_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
   linie(w, 2, -m.achse - 1, 5, unten);
   linie(w, 5, unten, 9, oben);
   linie(w, 9, oben, 9 + inhalt.breite + 3, oben);
-  einsetzen(w, inhalt, 11, 0);
+  einsetzen(w, std::move(inhalt), 11, 0);
   w.breite = 11 + inhalt.breite + 2;
   return w;
 }
@@ -224,14 +238,15 @@ Formelsatz summe_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
   z.breite = breit;
   Formelsatz o = text_setzen(f.oben, kleiner(s));
   Formelsatz u = text_setzen(f.unten, kleiner(s));
+  const int ob = o.breite, ou = o.unten, ub = u.breite, uo = u.oben;
   const int spalte = std::max({breit, o.breite, u.breite});
   Formelsatz summe;
-  einsetzen(summe, z, (spalte - breit) / 2, 0);
-  einsetzen(summe, o, (spalte - o.breite) / 2, oben - 2 - o.unten);
-  einsetzen(summe, u, (spalte - u.breite) / 2, unten + 3 + u.oben);
+  einsetzen(summe, std::move(z), (spalte - breit) / 2, 0);
+  einsetzen(summe, std::move(o), (spalte - ob) / 2, oben - 2 - ou);
+  einsetzen(summe, std::move(u), (spalte - ub) / 2, unten + 3 + uo);
   summe.breite = spalte;
   Reihe r;
-  r.anhaengen(summe);
+  r.anhaengen(std::move(summe));
   r.anhaengen(setzen(f.teile[0], s, im_bruch), 3);
   return r.satz;
 }
@@ -239,10 +254,11 @@ Formelsatz summe_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
 Formelsatz hoch_setzen(const Formel& f, Satzschrift s, bool im_bruch) {
   const Masse m = masse(s);
   Formelsatz b = setzen(f.teile[0], s, im_bruch);
-  const Formelsatz e = setzen(f.teile[1], kleiner(s), true);
+  Formelsatz e = setzen(f.teile[1], kleiner(s), true);
   const int heben = std::max(m.klein_hoch, b.oben - e.oben / 2 - 1);
-  einsetzen(b, e, b.breite + 1, -heben);
-  b.breite += 1 + e.breite;
+  const int eb = e.breite;
+  einsetzen(b, std::move(e), b.breite + 1, -heben);
+  b.breite += 1 + eb;
   return b;
 }
 
@@ -270,13 +286,18 @@ std::pair<int, int> abstaende(const Formel& teil, const Formel* vorher, Satzschr
   }
 }
 
-Formelsatz folge_setzen(const std::vector<Formel>& teile, Satzschrift s, bool im_bruch) {
+// `fortsetzung`: the parts continue a broken line, so that a sign at their
+// start is the binary operator it was before the break.
+Formelsatz folge_setzen(const std::vector<Formel>& teile, Satzschrift s, bool im_bruch,
+                        bool fortsetzung = false) {
+  static const Formel zuvor = bezeichner("x");
   Reihe r;
   int nachher = 0;
-  const Formel* vorher = nullptr;
+  const Formel* vorher = fortsetzung ? &zuvor : nullptr;
   for (const Formel& t : teile) {
     const auto [davor, danach] = abstaende(t, vorher, s);
-    r.anhaengen(setzen(t, s, im_bruch), vorher == nullptr ? 0 : std::max(nachher, davor));
+    const bool erstes = &t == &teile.front();
+    r.anhaengen(setzen(t, s, im_bruch), erstes ? 0 : std::max(nachher, davor));
     nachher = danach;
     vorher = &t;
   }
@@ -333,8 +354,7 @@ struct Umbruch {
   std::vector<Formel> laufend;
   int start() const { return zeilen.empty() ? 0 : einzug; }
   Formelsatz gesetzt(const std::vector<Formel>& teile) const {
-    Formelsatz z = folge_setzen(teile, Satzschrift::Text, false);
-    return z;
+    return folge_setzen(teile, Satzschrift::Text, false, !zeilen.empty());
   }
   void abschliessen() {
     if (laufend.empty()) return;

@@ -17,7 +17,7 @@ constexpr int UMBRUCH_EINZUG = 24;  // the following lines of a broken formula
 constexpr int ZEILENABSTAND = 4;    // rows between two lines of a step
 constexpr int SCHRITTABSTAND = 8;   // rows between two steps
 constexpr int ABSCHNITTABSTAND = 18;
-constexpr int ZEIGER_BREITE = 300, ZEIGER_HOEHE = 220;
+constexpr int ZEIGER_BREITE = 400, ZEIGER_HOEHE = 240;
 
 // Dark ground takes a lighter red, which reads on black.
 constexpr Farbe fehler_hell = clRed;
@@ -40,19 +40,26 @@ class Setzer {
   }
 
   // Running text broken at blanks into lines no wider than the sheet from x.
+  // A line is as wide as its words and blanks: the face has no kerning, and
+  // an index ends at a blank.
   void fliesstext(const std::string& text, int x, Blattrolle rolle = Blattrolle::Text) {
     const int platz = blatt_.breite - RAND - x;
+    const int leer = text_breite(" ", Satzschrift::Text);
     std::istringstream woerter(text);
     std::string wort, laufend;
+    int breite = 0;
     while (woerter >> wort) {
-      std::string probe = laufend;
-      if (!probe.empty()) probe += ' ';
-      probe += wort;
-      if (!laufend.empty() && text_mit_indizes(probe).breite > platz) {
+      const int w = text_mit_indizes(wort).breite;
+      if (!laufend.empty() && breite + leer + w > platz) {
         zeile(text_mit_indizes(laufend), x, rolle);
+        laufend.clear();
+      }
+      if (laufend.empty()) {
         laufend = wort;
+        breite = w;
       } else {
-        laufend = std::move(probe);
+        laufend.append(" ").append(wort);
+        breite += leer + w;
       }
     }
     if (!laufend.empty()) zeile(text_mit_indizes(laufend), x, rolle);
@@ -141,10 +148,9 @@ class Setzer {
     return std::move(blatt_);
   }
 
-  int y_ = RAND;
-
  private:
   Blatt blatt_;
+  int y_ = RAND;  // the top of what comes next
 };
 
 void stueck_zeichnen(Leinwand& l, const Blattstueck& s, const Blattfarben& f, int dy) {
@@ -172,8 +178,10 @@ void stueck_zeichnen(Leinwand& l, const Blattstueck& s, const Blattfarben& f, in
 void zeichnen(Leinwand& l, const Blatt& blatt, const Blattfarben& f, int von, int bis) {
   l.Refresh(f.grund);
   l.Brush.Style = Pinselstil::bsClear;
+  // A page holds whole pieces; only a block taller than a page has pieces
+  // that reach over its edge, and they show cut on both pages.
   for (const Blattstueck& s : blatt.stuecke)
-    if (s.oben() >= von && s.unten() <= bis) stueck_zeichnen(l, s, f, von);
+    if (s.unten() > von && s.oben() < bis) stueck_zeichnen(l, s, f, von);
 }
 
 }  // namespace
@@ -245,7 +253,8 @@ std::vector<Blattseite> blatt_seiten(const Blatt& blatt, int seitenhoehe) {
       seiten.push_back({oben, b.unten});
       continue;
     }
-    seiten.push_back({b.oben, b.oben + seitenhoehe});
+    for (int oben = b.oben; oben < b.unten; oben += seitenhoehe)
+      seiten.push_back({oben, std::min(oben + seitenhoehe, b.unten)});
   }
   return seiten;
 }

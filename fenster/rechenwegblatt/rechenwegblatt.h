@@ -103,7 +103,8 @@ std::unique_ptr<Bildleinwand> blatt_bild(const Blatt& blatt, const Schaltungszus
                                          Blattausgabe ausgabe = Blattausgabe::Bildschirm);
 
 // Pages of at most `seitenhoehe` rows, broken only between blocks. A block
-// taller than a page gets a page of its own, the only one that is cut.
+// taller than a page (which the worked solution's steps never are at the A4
+// height) goes on pages of its own, cut at their edges.
 struct Blattseite {
   int oben = 0, unten = 0;
 };

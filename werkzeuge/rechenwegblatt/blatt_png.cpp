@@ -1,6 +1,6 @@
 // Writes the typeset worked solution of the start values as a PNG, one
-// section at a level and scale, on paper colours:
-//   blatt_png AUSGABE.png [K] [STUFE 0..2] [SKALA] [BREITE]
+// section at a level and scale, on paper or in the form's start scheme:
+//   blatt_png AUSGABE.png [K] [STUFE 0..2] [SKALA] [BREITE] [bildschirm]
 // K -1 is the total; STUFE 0 Formeln, 1 Formeln mit Zahlen, 2 Ergebnisse.
 #include <cstdlib>
 #include <exception>
@@ -23,13 +23,16 @@ int main(int argc, char** argv) {
   const auto stufe = static_cast<Stufe>(argc > 3 ? std::atoi(argv[3]) : 1);
   const double skala = argc > 4 ? std::atof(argv[4]) : 1.0;
   const int breite = argc > 5 ? std::atoi(argv[5]) : a4_breite;
+  const Blattausgabe ausgabe = argc > 6 && std::string(argv[6]) == "bildschirm"
+                                   ? Blattausgabe::Bildschirm
+                                   : Blattausgabe::Papier;
   try {
     Schaltungszustand z;
     startwerte_setzen(z);
     Rechenweg rw = sichtbarer_teil(rechenweg_erstellen(z), stufe, -1);
     std::erase_if(rw.abschnitte, [k](const Abschnitt& a) { return a.k != k; });
     const Blatt blatt = blatt_setzen(rw, breite);
-    const auto bild = blatt_bild(blatt, z, skala, Blattausgabe::Papier);
+    const auto bild = blatt_bild(blatt, z, skala, ausgabe);
     const Pixelpuffer& p = bild->puffer();
     const std::span<const std::uint8_t> bytes(p.bytes(),
                                               static_cast<std::size_t>(p.breite()) * p.hoehe() * 4);

@@ -139,6 +139,26 @@ TEST(Rechenwegblatt, SeitenTeilenKeinenSchrittUndVerlierenNichts) {
   }
 }
 
+// Pages lower than a step: each such block goes on pages of its own that
+// together cover every one of its rows.
+TEST(Rechenwegblatt, BlockHoeherAlsDieSeiteAufFolgendenSeiten) {
+  const Blatt blatt = gesetzt(startzustand(), Stufe::Formeln_mit_Zahlen, a4_breite);
+  const int seitenhoehe = 40;
+  const std::vector<Blattseite> seiten = blatt_seiten(blatt, seitenhoehe);
+  int vorher = 0;
+  for (const Blattseite& s : seiten) {
+    EXPECT_GE(s.oben, vorher);
+    EXPECT_LE(s.unten - s.oben, seitenhoehe);
+    vorher = s.unten;
+  }
+  for (const Blattblock& b : blatt.bloecke) {
+    int bedeckt = b.oben;
+    for (const Blattseite& s : seiten)
+      if (s.oben <= bedeckt && s.unten > bedeckt) bedeckt = s.unten;
+    EXPECT_GE(bedeckt, b.unten) << b.oben;
+  }
+}
+
 TEST(Rechenwegblatt, FarbenDesSchemasAufPapierImmerHell) {
   const struct {
     bool invertiert;
