@@ -26,8 +26,9 @@ Gezeigt zeigen(Mitnahmeort ort, const Mitnahmelage& lage) {
 
 TEST(Mitnahmemenue, DasFensterZeigtAllesAusserDemDruckUndFuehrtEsAusWieBenannt) {
   const Gezeigt g = zeigen(Mitnahmeort::fenster, Mitnahmelage{});
-  EXPECT_EQ(g.eintraege, (std::vector<std::string>{"png:wie_benannt", "kopieren:wie_benannt",
-                                                   "csv:wie_benannt", "link:wie_benannt"}));
+  EXPECT_EQ(g.eintraege,
+            (std::vector<std::string>{"png:wie_benannt", "kopieren:wie_benannt", "csv:wie_benannt",
+                                      "link:wie_benannt", "rechenweg:wie_benannt"}));
   for (const std::string& grund : g.gruende) EXPECT_EQ(grund, "");
 }
 
@@ -67,9 +68,9 @@ TEST(Mitnahmemenue, DieSeiteErsetztNurWasDerBrowserVerwehrtUndSagtWarum) {
     EXPECT_EQ(g.eintraege,
               (std::vector<std::string>{"png:wie_benannt", std::string("kopieren:") + f.kopieren,
                                         "csv:wie_benannt", std::string("link:") + f.link,
-                                        "drucken:wie_benannt"}));
-    ASSERT_EQ(g.gruende.size(), 5u);
-    for (std::size_t i : {0u, 2u, 4u}) EXPECT_EQ(g.gruende[i], "");
+                                        "drucken:wie_benannt", "rechenweg:wie_benannt"}));
+    ASSERT_EQ(g.gruende.size(), 6u);
+    for (std::size_t i : {0u, 2u, 4u, 5u}) EXPECT_EQ(g.gruende[i], "");
     const auto passt = [](const std::string& grund, const std::string& teil) {
       return teil.empty() ? grund.empty() : grund.find(teil) != std::string::npos;
     };
