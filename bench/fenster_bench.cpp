@@ -1,7 +1,8 @@
 // Timings of the window on the real Qt canvas (offscreen platform): the redraw
 // cycle, the two views on request, and one accepted entry from the take-over
-// to the finished picture. Each measured step ends with a synchronous repaint
-// of the window, so the figure includes putting the picture on the screen.
+// to the finished picture, alone and with the worked solution's window open. Each measured step
+// ends with a synchronous repaint of the window, so the figure includes putting the picture on the
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "fenster/qt/Unit1.h"
 #include "fenster/qt/anwendung.h"
 #include "fenster/qt/eingabefeld.h"
+#include "fenster/qt/rechenwegfenster.h"
 
 namespace {
 
@@ -87,6 +89,45 @@ void eingabe(benchmark::State& state) {
   }
 }
 BENCHMARK(eingabe)->Name("eingabe_bis_bild");
+
+// The worked solution's window after a take-over: the picture of the view
+// built from the state (the document built anew and cut to the part), the
+// sheet typeset and drawn, the window painted. The form's own redraw is
+// not in it; eingabe_bis_rechenweg below times both together.
+void rechenweg_neu(benchmark::State& state) {
+  fenster->formular().rechenweg_oeffnen();
+  Rechenwegfenster* rw = fenster->rechenwegfenster();
+  if (rw == nullptr || !rw->isVisible()) state.SkipWithError("kein Rechenweg-Fenster");
+  for (auto _ : state) {
+    const Rechenwegbild bild =
+        rechenwegbild(fenster->zustand(), fenster->formular().rechenwegsicht());
+    rw->zeigen(bild);
+    rw->ansicht()->repaint();
+  }
+  fenster->formular().rechenweg_befehl(Rechenwegbefehl::schliessen);
+}
+BENCHMARK(rechenweg_neu)->Name("rechenweg_bild")->Unit(benchmark::kMillisecond);
+
+// A take-over in EA1 with the worked solution's window open: the form's
+// redraw and the window's new picture.
+void eingabe_mit_rechenweg(benchmark::State& state) {
+  fenster->formular().rechenweg_oeffnen();
+  Rechenwegfenster* rw = fenster->rechenwegfenster();
+  if (rw == nullptr || !rw->isVisible()) state.SkipWithError("kein Rechenweg-Fenster");
+  QWidget* feld = fenster->steuerelemente().feld(Feld::EA1);
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    feld->setFocus(Qt::TabFocusReason);
+    static_cast<QLineEdit*>(feld)->setText(n++ % 2 ? " 80" : " 60");
+    state.ResumeTiming();
+    QTest::keyClick(feld, Qt::Key_Tab);
+    fenster->repaint();
+    rw->ansicht()->repaint();
+  }
+  fenster->formular().rechenweg_befehl(Rechenwegbefehl::schliessen);
+}
+BENCHMARK(eingabe_mit_rechenweg)->Name("eingabe_bis_rechenweg")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

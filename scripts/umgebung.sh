@@ -5,9 +5,11 @@ set -euo pipefail
 WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The desktop build, its tests and the fuzzer; MPFR checks the sine and arc
-# tangent, mpmath and pdflatex the worked solution's values and its LaTeX.
+# tangent, mpmath and pdflatex the worked solution's values and its LaTeX,
+# poppler-utils the worked solution's printout.
 PAKETE=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libmpfr-dev
         qt6-translations-l10n fonts-liberation libfreetype-dev xvfb xauth xdotool x11-utils imagemagick openbox clang
+        poppler-utils
         libclang-rt-14-dev python3 python3-mpmath texlive-latex-base)
 # The ARM64 cross build, run under qemu, with Debian's multiarch packages.
 PAKETE_ARM64=(g++-aarch64-linux-gnu qemu-user)

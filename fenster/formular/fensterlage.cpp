@@ -59,3 +59,27 @@ Groesse skalierte_groesse(double formskala, Groesse aussen) {
 Fensterlage auf_flaeche_halten(Fensterlage lage, const Flaeche& verfuegbar) {
   return {std::max(lage.links, verfuegbar.links), std::max(lage.oben, verfuegbar.oben)};
 }
+
+namespace {
+
+// The start of a span of `laenge` moved, where needed, into [anfang, anfang + platz).
+int in_spanne(int start, int laenge, int anfang, int platz) {
+  return std::max(anfang, std::min(start, anfang + platz - laenge));
+}
+
+}  // namespace
+
+Flaeche rechenweg_lage(const Flaeche& form, const Flaeche& verfuegbar) {
+  const int breite = std::min(rechenweg_breite, verfuegbar.breite);
+  const int hoehe = std::min(form.hoehe, verfuegbar.hoehe);
+  const int rechts = form.links + form.breite + rechenweg_abstand;
+  const int links = form.links - rechenweg_abstand - breite;
+  const int platz_rechts = verfuegbar.links + verfuegbar.breite - (form.links + form.breite);
+  const int platz_links = form.links - verfuegbar.links;
+  int x = rechts;
+  if (rechts + breite > verfuegbar.links + verfuegbar.breite &&
+      (links >= verfuegbar.links || platz_links > platz_rechts))
+    x = links;
+  return {in_spanne(x, breite, verfuegbar.links, verfuegbar.breite),
+          in_spanne(form.oben, hoehe, verfuegbar.oben, verfuegbar.hoehe), breite, hoehe};
+}

@@ -23,6 +23,7 @@ struct Flaeche {
   int oben = 0;
   int breite = 0;
   int hoehe = 0;
+  friend bool operator==(const Flaeche&, const Flaeche&) = default;
 };
 
 // The form scale (screen pixels per form pixel) stays within these limits;
@@ -91,3 +92,16 @@ Groesse skalierte_groesse(double formskala, Groesse aussen = fenstergroesse);
 // The position moved, where needed, so that the window's top-left corner and
 // with it the start of its title bar lie in the available area.
 Fensterlage auf_flaeche_halten(Fensterlage lage, const Flaeche& verfuegbar);
+
+// Where the worked solution's window goes beside the form: its frame's
+// rectangle in the available area, for the form's frame rectangle. It is
+// rechenweg_breite wide (narrower only on a narrower area) and as tall as the
+// form (at most the area's height), level with the form's top; it stands right
+// of the form with rechenweg_abstand between them where the area has room
+// there, else left of it; where neither side has room (a form centred on a
+// screen of 1920 pixels) it goes to the side with more room (the right one
+// of two alike) and at the area's edge, so that it covers as little of the
+// form as it can. It always lies within the area as far as its size allows.
+inline constexpr int rechenweg_breite = 620;
+inline constexpr int rechenweg_abstand = 8;
+Flaeche rechenweg_lage(const Flaeche& form, const Flaeche& verfuegbar);

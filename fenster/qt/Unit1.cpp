@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "fenster/qt/fensterrahmen.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/mitnahmemenue.h"
+#include "fenster/qt/rechenwegfenster.h"
 #include "fenster/qt/steuerskala.h"
 #include "fenster/qt/zugang.h"
 
@@ -65,6 +68,28 @@ TForm1::TForm1(QWidget* parent)
   zugaengliche_namen_setzen(s_);
   bildansage_ = bildansage_anlegen(this);
   ereignisse_verbinden();
+  leiste_anlegen();
+}
+
+// The menu bar above the form, where a user finds the views beside the form
+// without knowing the context menu: the menu "Lernen" with the context menu's
+// own entries that open a view. The form, its picture and its controls stand
+// below the bar, so that the form's pixels stay as they are; the window is
+// taller by the bar.
+void TForm1::leiste_anlegen() {
+  leiste_ = new QMenuBar(this);
+  leiste_->setObjectName(QStringLiteral("Menueleiste"));
+  nicht_skalieren(*leiste_);
+  QMenu* lernen = leiste_->addMenu(QStringLiteral("Lernen"));
+  lernen->setObjectName(QStringLiteral("Lernen"));
+  lernen->addActions(mitnahme_->ansichten());
+  leiste_->setGeometry(0, 0, width(), leiste_->sizeHint().height());
+  resize(width(), height() + leistenhoehe());
+  steuerelemente_skalieren(*this, formskala_, bildversatz());
+}
+
+int TForm1::leistenhoehe() const {
+  return leiste_ != nullptr ? leiste_->height() : 0;
 }
 
 QString TForm1::programmtitel() {
@@ -168,17 +193,21 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 // A window wider than the form shows it centred; a taller one keeps it at
-// the top, where the form's client area begins.
+// the top, where the form's client area begins below the menu bar.
 QPoint TForm1::bildversatz() const {
-  return QPoint(static_cast<int>(formversatz(width(), fenstergroesse.breite * formskala_)), 0);
+  return QPoint(static_cast<int>(formversatz(width(), fenstergroesse.breite * formskala_)),
+                leistenhoehe());
 }
 
 // The window's own size asked for at the activation shows the form at the
 // scale it opened at; any other size is the user's, and the form follows it.
 void TForm1::resizeEvent(QResizeEvent* ereignis) {
   QWidget::resizeEvent(ereignis);
+  if (leiste_ != nullptr) leiste_->resize(width(), leiste_->height());
   if (!innen_geraetepixel_) return;
-  const Groesse aussen = aussengroesse();
+  // The form has the window but the menu bar.
+  Groesse aussen = aussengroesse();
+  aussen.hoehe -= leistenhoehe();
   formskala_ = size() == logisch(*innen_geraetepixel_)
                    ? startskala_
                    : formlage({static_cast<double>(aussen.breite),
@@ -312,6 +341,7 @@ bool TForm1::steuertaste(QObject* objekt, const QKeyEvent& taste) {
 // not on a control. From the keyboard see mitnahmetaste.
 void TForm1::contextMenuEvent(QContextMenuEvent* ereignis) {
   if (ereignis->reason() != QContextMenuEvent::Mouse ||
+      leiste_->geometry().contains(ereignis->pos()) ||
       !mitnahmemenue_oeffnet(Menueanlass::zeiger, bedienelement_unter(ereignis->pos())))
     return;
   mitnahme_->oeffnen(ereignis->globalPos());
@@ -399,9 +429,12 @@ void TForm1::titel_setzen(const std::string& titel) {
 void TForm1::aussengroesse_setzen(Groesse groesse) {
   if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
     const QRect verfuegbar = bildschirm->availableGeometry();
-    startskala_ = formskala_ = startskala({verfuegbar.width(), verfuegbar.height()}, groesse);
+    startskala_ = formskala_ =
+        startskala({verfuegbar.width(), verfuegbar.height() - leistenhoehe()}, groesse);
     groesse = skalierte_groesse(startskala_, groesse);
   }
+  // The menu bar comes on top of the form's size.
+  groesse.hoehe += leistenhoehe();
   const qreal v = devicePixelRatioF();
   const QMargins rahmen = rahmen_geraetepixel();
   innen_geraetepixel_ = QSize(qRound(groesse.breite * v) - rahmen.left() - rahmen.right(),
@@ -478,4 +511,15 @@ void TForm1::box_zeigen(const Meldefenster& meldung) {
 
 void TForm1::schliessen() {
   close();
+}
+
+// Made at its first showing, so that a form that never opens it has no
+// second window.
+void TForm1::rechenweg_zeigen(const Rechenwegbild* bild) {
+  if (bild == nullptr) {
+    if (rechenweg_ != nullptr) rechenweg_->verbergen();
+    return;
+  }
+  if (rechenweg_ == nullptr) rechenweg_ = new Rechenwegfenster(formular_, this);
+  rechenweg_->zeigen(*bild);
 }

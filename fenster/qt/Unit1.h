@@ -15,7 +15,9 @@
 #include "fenster/qt/steuerelemente.h"
 
 class Mitnahmemenue;
+class QMenuBar;
 class QWheelEvent;
+class Rechenwegfenster;
 
 // The main window on Qt: owns the one Schaltungszustand and the drawing
 // surface, creates the controls and forwards Qt's events to the form's rules
@@ -39,6 +41,12 @@ class TForm1 : public QWidget, private Oberflaeche {
   Formular& formular() { return formular_; }
   // The context menu of the drawing area.
   Mitnahmemenue& mitnahme() { return *mitnahme_; }
+  // The worked solution's window, once it was shown; nullptr before.
+  Rechenwegfenster* rechenwegfenster() const { return rechenweg_; }
+  // The menu bar above the form, with the menu "Lernen", and its height in
+  // logical pixels: the form and its controls stand below it.
+  QMenuBar* menueleiste() const { return leiste_; }
+  int leistenhoehe() const;
 
   // For tests: the state, the picture drawn so far, the controls, and how
   // many redraw cycles began and how many ran to their end.
@@ -79,6 +87,7 @@ class TForm1 : public QWidget, private Oberflaeche {
   void ext_exit(Feld feld);
 
   void ereignisse_verbinden();
+  void leiste_anlegen();
   QMargins rahmen_geraetepixel() const;
   QSize logisch(QSize geraetepixel) const;
   void innengroesse_nachreichen();
@@ -107,12 +116,15 @@ class TForm1 : public QWidget, private Oberflaeche {
   void bild_zeigen() override;
   void box_zeigen(const Meldefenster& meldung) override;
   void schliessen() override;
+  void rechenweg_zeigen(const Rechenwegbild* bild) override;
 
   Schaltungszustand zustand_;
   LeinwandQt leinwand_;
   Steuerelemente s_;
   Formular formular_;
   Mitnahmemenue* mitnahme_;
+  Rechenwegfenster* rechenweg_ = nullptr;
+  QMenuBar* leiste_ = nullptr;
   // Where a screen reader hears of a new picture (see bild_ansagen).
   QWidget* bildansage_ = nullptr;
   bool fensterfilter_gesetzt_ = false;

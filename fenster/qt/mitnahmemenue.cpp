@@ -64,6 +64,7 @@ Mitnahmemenue::Mitnahmemenue(QWidget* fenster, Formular& formular, Bilddatei bil
     auto* eintrag = new QAction(QString::fromUtf8(punkt.eintrag->text), this);
     connect(eintrag, &QAction::triggered, this, [this, aktion] { (this->*aktion)(); });
     eintraege_.append(eintrag);
+    if (punkt.eintrag->ansicht) ansichten_.append(eintrag);
   }
 }
 

@@ -48,6 +48,8 @@ class Mitnahmemenue : public QObject {
   QMenu* offenes_menue() const { return menue_; }
   // The items, in the menu's order.
   const QList<QAction*>& eintraege() const { return eintraege_; }
+  // The items that open a view beside the form, for the window's menu bar.
+  const QList<QAction*>& ansichten() const { return ansichten_; }
 
   void bild_speichern();
   void bild_kopieren();
@@ -71,5 +73,6 @@ class Mitnahmemenue : public QObject {
 
   Bilddatei bilddatei_;
   QList<QAction*> eintraege_;
+  QList<QAction*> ansichten_;
   QPointer<QMenu> menue_;
 };

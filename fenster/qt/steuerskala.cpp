@@ -16,6 +16,14 @@ constexpr char grundlage_lage[] = "oberwelle_grundlage_lage";
 constexpr char grundlage_schrift[] = "oberwelle_grundlage_schrift";
 constexpr char zeilenabstand[] = "oberwelle_zeilenabstand";
 constexpr char formskala_eigenschaft[] = "oberwelle_formskala";
+constexpr char nicht_skaliert[] = "oberwelle_nicht_skaliert";
+
+// Whether w or a widget it lies in up to the window is left out.
+bool ausgenommen(const QWidget* w, const QWidget& fenster) {
+  for (; w != nullptr && w != &fenster; w = w->parentWidget())
+    if (w->property(nicht_skaliert).toBool()) return true;
+  return false;
+}
 
 int mal(int n, double f) {
   return qRound(n * f);
@@ -58,7 +66,8 @@ void lage_skalieren(QWidget& w, double f, QPoint versatz) {
 
 void steuerelemente_skalieren(QWidget& fenster, double formskala, QPoint versatz) {
   schrift_skalieren(fenster, formskala);
-  const auto alle = fenster.findChildren<QWidget*>();
+  auto alle = fenster.findChildren<QWidget*>();
+  alle.removeIf([&fenster](const QWidget* w) { return ausgenommen(w, fenster); });
   for (QWidget* w : alle) schrift_skalieren(*w, formskala);
   for (QWidget* w : alle) {
     if (w->isWindow()) continue;
@@ -84,4 +93,8 @@ int kreisgroesse(int stilgroesse, const QWidget& item) {
 
 void zeilenabstand_merken(QWidget& item, int pixel) {
   item.setProperty(zeilenabstand, pixel);
+}
+
+void nicht_skalieren(QWidget& w) {
+  w.setProperty(nicht_skaliert, true);
 }

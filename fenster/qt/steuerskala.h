@@ -12,6 +12,10 @@ class QWidget;
 // The device pixel ratio is Qt's own business and is not applied here.
 void steuerelemente_skalieren(QWidget& fenster, double formskala, QPoint versatz);
 
+// Leaves a widget and everything inside it out of steuerelemente_skalieren:
+// the menu bar above the form keeps its place, size and font at every scale.
+void nicht_skalieren(QWidget& w);
+
 // The circle of a radio item at the form scale: the style's size times the
 // scale, but at most one pixel more than the item's row pitch, so that the
 // circles of neighbouring rows never overlap more than they touch at scale 1

@@ -167,3 +167,19 @@ Rechenwegbild rechenwegbild(const Schaltungszustand& z, const Rechenwegsicht& si
   bild.schrittanzeige = schrittanzeige(sicht, bild.im_teil);
   return bild;
 }
+
+Rechenweg druckfassung(const Schaltungszustand& z, const Rechenwegsicht& sicht) {
+  const Rechenweg rw = rechenweg_erstellen(z);
+  Rechenweg d = gezeigter_teil(rw, sicht);
+  const bool harmonische = sicht.teil >= 0 && sicht.teil < teil_gesamt;
+  const bool ganz = !sicht.schrittweise || sicht.schritte >= schritte_im_teil(rw, sicht.teil);
+  // A document broken off in this harmonic has no total to follow.
+  if (!harmonische || !ganz || d.abgebrochen) return d;
+  Rechenwegsicht gesamt = sicht;
+  gesamt.teil = teil_gesamt;
+  gesamt.schrittweise = false;
+  const Rechenweg summe = gezeigter_teil(rw, gesamt);
+  d.abschnitte.insert(d.abschnitte.end(), summe.abschnitte.begin(), summe.abschnitte.end());
+  d.abgebrochen = summe.abgebrochen;
+  return d;
+}

@@ -83,3 +83,10 @@ struct Rechenwegbild {
 
 // The picture of the view for the state: the document built afresh.
 Rechenwegbild rechenwegbild(const Schaltungszustand& z, const Rechenwegsicht& sicht);
+
+// What "Rechenweg drucken" prints: the part as shown,
+// at its level and, step by step, only the revealed steps, so that a sheet
+// never tells more than the class has seen. A harmonic shown whole is
+// followed by the total at the same level, so that one harmonic and the
+// result it adds to come out together.
+Rechenweg druckfassung(const Schaltungszustand& z, const Rechenwegsicht& sicht);

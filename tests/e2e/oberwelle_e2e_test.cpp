@@ -197,9 +197,23 @@ class EndeZuEnde : public ::testing::Test {
     ASSERT_TRUE(
         warten_bis([&] { return !(fenster = sitzung->fenster_suchen("OBERWELLE")).empty(); }, 30s))
         << "kein Fenster";
+    // Without a frame the window is the form's 1024 x 740 and the menu bar
+    // above the form: the form's points lie lower by the bar.
+    if (!fensterverwaltung) {
+      QRect r;
+      ASSERT_TRUE(
+          warten_bis([&] { return (r = sitzung->aussenrahmen(fenster)).height() > 740; }, 20s));
+      leiste = r.height() - 740;
+    }
   }
 
-  static QRgb farbe(const QImage& bild, Punkt p) { return bild.pixel(p.x, p.y) & 0xffffff; }
+  // A point of the form in the window.
+  Punkt im_fenster(Punkt p) const { return {p.x, p.y + leiste}; }
+  QRgb pixel(const QImage& bild, Punkt p) const {
+    const Punkt q = im_fenster(p);
+    return bild.pixel(q.x, q.y);
+  }
+  QRgb farbe(const QImage& bild, Punkt p) const { return pixel(bild, p) & 0xffffff; }
 
   // Waits until every point shows its colour; on time-out reports the first mismatch.
   void erwarte_farben(const std::vector<std::pair<Punkt, QRgb>>& punkte, const char* schritt) {
@@ -209,22 +223,22 @@ class EndeZuEnde : public ::testing::Test {
           bild = sitzung->bildschirmfoto(fenster);
           if (bild.isNull()) return false;
           for (const auto& [p, f] : punkte)
-            if (!passt(bild.pixel(p.x, p.y), f)) return false;
+            if (!passt(pixel(bild, p), f)) return false;
           return true;
         },
         20s);
     if (ok) return;
     ASSERT_FALSE(bild.isNull()) << schritt << ": kein Bildschirmfoto";
     for (const auto& [p, f] : punkte)
-      EXPECT_TRUE(passt(bild.pixel(p.x, p.y), f))
-          << schritt << " bei (" << p.x << ", " << p.y
-          << "): " << QColor(farbe(bild, p)).name().toStdString()
-          << ((f & 0x80000000u) ? " statt nicht " : " statt ")
-          << QColor(f & 0xffffff).name().toStdString();
+      EXPECT_TRUE(passt(pixel(bild, p), f)) << schritt << " bei (" << p.x << ", " << p.y
+                                            << "): " << QColor(farbe(bild, p)).name().toStdString()
+                                            << ((f & 0x80000000u) ? " statt nicht " : " statt ")
+                                            << QColor(f & 0xffffff).name().toStdString();
     bild.save(QString("/tmp/oberwelle-e2e-fehler.png"));
   }
 
-  void klicken(Punkt p) {
+  void klicken(Punkt form_punkt) {
+    const Punkt p = im_fenster(form_punkt);
     sitzung->x("xdotool mousemove --window " + fenster + " " + std::to_string(p.x) + " " +
                std::to_string(p.y) + " click 1");
   }
@@ -297,6 +311,8 @@ class EndeZuEnde : public ::testing::Test {
 
   std::unique_ptr<Sitzung> sitzung;
   std::string fenster;
+  // The menu bar's height in device pixels, measured without a frame.
+  int leiste = 0;
 };
 
 // Control centres in client coordinates, from the window's layout.
@@ -321,14 +337,19 @@ TEST_F(EndeZuEnde, BedienungWieEinMensch) {
   if (const auto fehlt = fehlendes_programm({"Xvfb", "xdotool", "import", "xwininfo", "xprop"}))
     GTEST_SKIP() << uebersprungen(*fehlt);
   starten(1280, 1024, false);
-  // Title in capitals, outer size and centred position on the 1280 x 1024 screen.
+  // Title in capitals, outer size and centred position on the 1280 x 1024
+  // screen: the form's 1024 x 740 and the menu bar above it.
   const std::string titel = sitzung->x("xdotool getwindowname " + fenster);
   EXPECT_NE(titel.find("OBERWELLE"), std::string::npos);
   std::string gross = titel;
   for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(titel, gross);
-  EXPECT_TRUE(
-      warten_bis([&] { return sitzung->aussenrahmen(fenster) == QRect(128, 128, 1024, 740); }, 20s))
+  EXPECT_TRUE(warten_bis(
+      [&] {
+        return sitzung->aussenrahmen(fenster) ==
+               QRect(128, (1024 - 28 - 740 - leiste) / 2, 1024, 740 + leiste);
+      },
+      20s))
       << "Lage " << sitzung->aussenrahmen(fenster).x() << ", "
       << sitzung->aussenrahmen(fenster).y();
 
@@ -446,7 +467,8 @@ struct Skalierungsfall {
 };
 
 // Under openbox, whose frame is 1, 1, 20 and 5 device pixels (left, right,
-// top, bottom) at every scale, the outer window is 1024 x 740 logical pixels,
+// top, bottom) at every scale, the outer window is 1024 x 740 logical pixels
+// and the menu bar above the form,
 // its top-left corner where the centring puts it: both exact in device
 // pixels, though the frame is no whole number of logical pixels at 1.5 and 2
 // (it once came out 2046 x 1479 at 257, 32). A screen too small for the form
@@ -458,14 +480,17 @@ TEST_F(EndeZuEnde, FensterlageUnterFensterverwaltungJeSkalierung) {
           fehlendes_programm({"Xvfb", "xdotool", "import", "xwininfo", "xprop", "openbox"}))
     GTEST_SKIP() << uebersprungen(*fehlt);
   const Skalierungsfall faelle[] = {
-      {"1", 1280, 1024, QRect(128, 128, 1024, 740)},
-      {"1.5", 1920, 1200, QRect(192, 24, 1536, 1110)},
-      {"2", 2560, 1600, QRect(256, 32, 2048, 1480)},
-      // Too small for the form at scale 1: the largest scale that fits, the
-      // centring applied to that size, the title bar kept on the screen.
-      {"1.5", 1920, 1080, QRect(213, 0, 1494, 1080)},
-      {"1.5", 1280, 1024, QRect(0, 29, 1280, 924)},
-      {"2", 1280, 1024, QRect(0, 22, 1280, 924)},
+      // The menu bar above the form, 18 logical pixels, adds 18, 27 and 36
+      // device pixels to the form's height.
+      {"1", 1280, 1024, QRect(128, 119, 1024, 740 + 18)},
+      {"1.5", 1920, 1200, QRect(192, 11, 1536, 1110 + 27)},
+      {"2", 2560, 1600, QRect(256, 14, 2048, 1480 + 36)},
+      // Too small for the form at scale 1: the largest scale at which the
+      // form fits below the bar, the centring applied to that size, the
+      // title bar kept on the screen.
+      {"1.5", 1920, 1080, QRect(231, 0, 1457, 1053 + 27)},
+      {"1.5", 1280, 1024, QRect(0, 15, 1280, 924 + 27)},
+      {"2", 1280, 1024, QRect(0, 4, 1280, 924 + 36)},
   };
   for (const Skalierungsfall& fall : faelle) {
     SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + fall.faktor);

@@ -106,4 +106,37 @@ TEST(Fensterlage, TitelleisteBleibtAufDerFlaeche) {
   EXPECT_EQ(auf_flaeche_halten({-5, 40}, flaeche), (Fensterlage{0, 40}));
 }
 
+// The worked solution's window beside the form: right where the area has
+// room, else left, else at the edge of the side with more room; never beyond
+// the area, and no larger than it.
+TEST(Fensterlage, RechenwegNebenDemFormular) {
+  struct Fall {
+    const char* name;
+    Flaeche form, verfuegbar, erwartet;
+  };
+  const Fall faelle[] = {
+      {"rechts frei", {100, 50, 1024, 740}, {0, 0, 1920, 1050}, {1132, 50, 620, 740}},
+      {"rechts knapp passend", {0, 0, 1024, 740}, {0, 0, 1652, 1000}, {1032, 0, 620, 740}},
+      {"rechts ein Pixel zu wenig, links frei",
+       {640, 0, 1024, 740},
+       {0, 0, 1671, 1000},
+       {12, 0, 620, 740}},
+      {"Bereich mit Rand links", {700, 20, 1024, 740}, {50, 20, 1700, 1000}, {72, 20, 620, 740}},
+      {"Formular mittig auf 1920: rechts an den Rand",
+       {448, 156, 1024, 740},
+       {0, 0, 1920, 1050},
+       {1300, 156, 620, 740}},
+      {"gleich viel Platz: rechts", {128, 14, 1024, 740}, {0, 0, 1280, 800}, {660, 14, 620, 740}},
+      {"links mehr Platz: links an den Rand",
+       {500, 0, 1024, 740},
+       {0, 0, 1600, 1000},
+       {0, 0, 620, 740}},
+      {"unten gehalten", {0, 100, 1024, 740}, {0, 0, 1280, 800}, {660, 60, 620, 740}},
+      {"höher als der Bereich", {0, -10, 1024, 740}, {0, 30, 1366, 690}, {746, 30, 620, 690}},
+      {"schmaler als das Fenster", {0, 0, 500, 400}, {0, 0, 600, 700}, {0, 0, 600, 400}},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(rechenweg_lage(f.form, f.verfuegbar), f.erwartet) << f.name;
+}
+
 }  // namespace

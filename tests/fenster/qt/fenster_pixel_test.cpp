@@ -33,7 +33,7 @@ class Fensterpixeltest : public Formtest {
  protected:
   void proben_pruefen(bool hell) {
     const QImage bild = form->bild().copy();
-    const QImage schirm = form->grab().toImage();
+    const QImage schirm = formschirm();
     for (const Farbprobe& p : proben) {
       SCOPED_TRACE(p.was);
       const QRgb erwartet = rgb(hell ? p.hell : p.dunkel);

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -25,11 +26,6 @@ const std::array<const char*, 21> fokusreihe{
     "EA4",  "EP4",  "E_f1", "E_w1", "Bende",        "Binvertier", "E_r1",
     "E_r2", "E_r3", "E_l",  "E_c",  "RG_Ua_Wahl_2", "Button1",    "B_ua"};
 
-// A pixel of the window as it is shown, through its paint event.
-QRgb bildschirmpixel(QWidget* w, int x, int y) {
-  return w->grab().toImage().pixel(x, y);
-}
-
 TEST_F(Formtest, StartzustandNachDerAktivierung) {
   EXPECT_EQ(form->zeichenlaeufe_begonnen(), 1);
   EXPECT_EQ(form->zeichenlaeufe_vollendet(), 1);
@@ -41,7 +37,9 @@ TEST_F(Formtest, StartzustandNachDerAktivierung) {
   EXPECT_EQ(titel, TForm1::programmtitel());
   EXPECT_TRUE(titel.startsWith(u8("OBERWELLE  "))) << titel.toStdString();
   EXPECT_EQ(titel, titel.toUpper());
-  EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 740));
+  // The form's outer size, and the menu bar above the form on top of it.
+  EXPECT_EQ(form->frameGeometry().size(), QSize(1024, 740 + form->leistenhoehe()));
+  EXPECT_GT(form->leistenhoehe(), 0);
 
   EXPECT_EQ(form->zustand().ua_wahl, 3);
   EXPECT_FALSE(form->zustand().invertiert);
@@ -53,7 +51,7 @@ TEST_F(Formtest, StartzustandNachDerAktivierung) {
   // Dark scheme: black ground in the image and on the screen, input in yellow.
   EXPECT_EQ(form->fensterfarbe_aktuell(), clBlack);
   EXPECT_EQ(form->bild().pixel(400, 320), rgb(clBlack));
-  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clBlack));
+  EXPECT_EQ(formschirm().pixel(400, 320), rgb(clBlack));
   EXPECT_EQ(form->zustand().farbe_ue, clYellow);
   // Fields of absent harmonics carry the panel's face colour, the others white.
   EXPECT_EQ(feld(Feld::EA2)->palette().color(QPalette::Base), QColor(240, 240, 240));
@@ -104,9 +102,9 @@ TEST_F(Formtest, BeschriftungenMitIhrenBlanksUndSchriften) {
   auto* r1 = static_cast<Beschriftung*>(element("Label8"));
   const int text_ende = r1->x() + r1->textbreite(r1->text().trimmed());
   EXPECT_LE(text_ende, r1->parentWidget()->width());
-  EXPECT_EQ(element("Bende")->geometry(), QRect(910, 677, 90, 22));
+  EXPECT_EQ(element("Bende")->geometry(), QRect(im_fenster({910, 677}), QSize(90, 22)));
   EXPECT_EQ(element("RG_Ua_Wahl")->geometry(), QRect(8, 23, 210, 60));
-  EXPECT_EQ(element("E_w1")->mapTo(form.get(), QPoint(0, 0)), QPoint(58, 456));
+  EXPECT_EQ(element("E_w1")->mapTo(form.get(), QPoint(0, 0)), im_fenster({58, 456}));
 }
 
 TEST_F(Formtest, FokusreihenfolgeVorwaertsUndRueckwaertsMitUmlauf) {
@@ -313,7 +311,7 @@ TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
   klick(element("Binvertier"));
   EXPECT_TRUE(form->zustand().invertiert);
   EXPECT_EQ(form->fensterfarbe_aktuell(), clWhite);
-  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clWhite));
+  EXPECT_EQ(formschirm().pixel(400, 320), rgb(clWhite));
   EXPECT_EQ(form->zustand().farbe_ua, clPurple);
   EXPECT_EQ(form->zustand().farbe_ue, clRed);
   EXPECT_EQ(form->zustand().farbe_fg, clBlue);
@@ -321,7 +319,7 @@ TEST_F(Formtest, InvertierenWechseltDasFarbschemaHinUndZurueck) {
 
   klick(element("Binvertier"));
   EXPECT_FALSE(form->zustand().invertiert);
-  EXPECT_EQ(bildschirmpixel(form.get(), 400, 320), rgb(clBlack));
+  EXPECT_EQ(formschirm().pixel(400, 320), rgb(clBlack));
   EXPECT_EQ(form->zustand().farbe_ua, clLime);
 }
 
@@ -720,6 +718,8 @@ TEST_F(Formtest, MeldungZuEinemLangenTextPasstAufDenBildschirm) {
 // window's objects nor the top-level widgets pile up, whichever box it was.
 TEST_F(Formtest, BeantworteteBoxenBleibenNichtZurueck) {
   const qsizetype objekte = form->findChildren<QObject*>().size();
+  // The window and the menu of its menu bar.
+  QWidgetList fenster = QApplication::topLevelWidgets();
   Boxbeantworter antwort;
   fokus_auf(Feld::E_r1);
   tippen(u8("0"));
@@ -735,7 +735,11 @@ TEST_F(Formtest, BeantworteteBoxenBleibenNichtZurueck) {
   ASSERT_EQ(antwort.boxen().size(), 6u);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(form->findChildren<QObject*>().size(), objekte);
-  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{form.get()});
+  QWidgetList danach = QApplication::topLevelWidgets();
+  std::sort(fenster.begin(), fenster.end());
+  std::sort(danach.begin(), danach.end());
+  EXPECT_EQ(danach, fenster);
+  EXPECT_TRUE(fenster.contains(form.get()));
 }
 
 // Records the palette keys under which the style draws the buttons of the

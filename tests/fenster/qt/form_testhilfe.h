@@ -146,6 +146,13 @@ class Formtest : public ::testing::Test {
   }
 
   Eingabefeld* feld(Feld f) const { return form->steuerelemente().feld(f); }
+  // The form's part of the window as it is shown, below the menu bar, and a
+  // point of the form in the window's coordinates.
+  QImage formschirm() const {
+    const int oben = form->leistenhoehe();
+    return form->grab(QRect(0, oben, form->width(), form->height() - oben)).toImage();
+  }
+  QPoint im_fenster(QPoint punkt) const { return punkt + QPoint(0, form->leistenhoehe()); }
   QWidget* element(const char* name) const {
     auto* w = form->findChild<QWidget*>(QString::fromUtf8(name));
     EXPECT_NE(w, nullptr) << name;

@@ -87,7 +87,7 @@ TEST_F(Mitnahmetest, MenueAufDemBildUndVonKnoepfenNichtAufFeldern) {
                              u8("Werte speichern (CSV)"), u8("Link kopieren"),
                              u8("Rechenweg")};
   // A right click on the picture, away from every control.
-  const QPoint bild(700, 700);
+  const QPoint bild = im_fenster({700, 700});
   ASSERT_EQ(form->childAt(bild), nullptr);
   QTest::mouseClick(form.get(), Qt::RightButton, Qt::NoModifier, bild);
   ASSERT_TRUE(QTest::qWaitFor([this] { return offen(); }));
@@ -147,7 +147,7 @@ TEST_F(Mitnahmetest, BildUndWerteWerdenGespeichert) {
 // go to the first and the last, the arrow keys still move one by one. Opened
 // by the mouse nothing is highlighted.
 TEST_F(Mitnahmetest, MenueTastenPos1UndEnde) {
-  QTest::mouseClick(form.get(), Qt::RightButton, Qt::NoModifier, QPoint(700, 700));
+  QTest::mouseClick(form.get(), Qt::RightButton, Qt::NoModifier, im_fenster({700, 700}));
   ASSERT_TRUE(QTest::qWaitFor([this] { return offen(); }));
   EXPECT_EQ(menue()->activeAction(), nullptr);
   menue()->hide();
@@ -158,16 +158,15 @@ TEST_F(Mitnahmetest, MenueTastenPos1UndEnde) {
   for (QAction* a : form->mitnahme().eintraege())
     if (!a->isSeparator()) alle << a;
   ASSERT_GE(alle.size(), 3);
+  // Up from the last entry skips the separator before it.
+  QAction* vor_dem_letzten = alle[alle.size() - 2];
   element("Button1")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(element("Button1"), Qt::Key_F10, Qt::ShiftModifier);
   ASSERT_TRUE(offen());
   EXPECT_EQ(menue()->activeAction(), alle.front());
-  const std::pair<Qt::Key, QAction*> schritte[] = {{Qt::Key_End, alle.back()},
-                                                   {Qt::Key_Home, alle.front()},
-                                                   {Qt::Key_Down, alle[1]},
-                                                   {Qt::Key_End, alle.back()},
-                                                   {Qt::Key_Up, alle[alle.size() - 2]},
-                                                   {Qt::Key_Home, alle.front()}};
+  const std::pair<Qt::Key, QAction*> schritte[] = {
+      {Qt::Key_End, alle.back()}, {Qt::Key_Home, alle.front()},  {Qt::Key_Down, alle[1]},
+      {Qt::Key_End, alle.back()}, {Qt::Key_Up, vor_dem_letzten}, {Qt::Key_Home, alle.front()}};
   for (const auto& [taste, erwartet] : schritte) {
     QTest::keyClick(menue(), taste);
     EXPECT_EQ(menue()->activeAction(), erwartet) << QKeySequence(taste).toString().toStdString();

@@ -21,7 +21,7 @@ TEST_F(Skalierungsfaktortest, BildInDerAufloesungDesBildschirms) {
   EXPECT_EQ(nativ.size(), QSize(1536, 1110));
 
   // The window shows these device pixels one to one.
-  const QImage schirm = form->grab().toImage();
+  const QImage schirm = formschirm();
   ASSERT_EQ(schirm.devicePixelRatio(), 1.5);
   for (const QPoint p : {QPoint(360, 90), QPoint(900, 240), QPoint(540, 759), QPoint(1500, 1000)})
     EXPECT_EQ(schirm.pixel(p), nativ.pixel(p)) << p.x() << ", " << p.y();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,46 @@ TEST(Rechenwegsicht, GezeigterTeil) {
   const Rechenwegbild bild = rechenwegbild(z, s);
   EXPECT_EQ(bild.im_teil, anzahl_schritte(rw));
   EXPECT_EQ(bild.schrittanzeige, "Schritt 8 von " + std::to_string(anzahl_schritte(rw)));
+}
+
+// What is printed and copied: the shown part, and after a harmonic shown
+// whole the total; step by step only the revealed steps and no total.
+TEST(Rechenwegsicht, Druckfassung) {
+  Schaltungszustand z;
+  startwerte_setzen(z);
+  const Rechenweg rw = rechenweg_erstellen(z);
+  struct Fall {
+    int teil;
+    bool schrittweise;
+    int schritte;
+    std::vector<int> ks;  // the sections' k, -1 for the total
+  };
+  const int k1 = schritte_im_teil(rw, 1);
+  const Fall faelle[] = {
+      {1, false, 1, {1, -1}},
+      {0, false, 1, {0, -1}},
+      {1, true, 3, {1}},
+      {1, true, k1, {1, -1}},
+      {teil_gesamt, false, 1, {-1}},
+      {teil_alles, false, 1, {0, 1, 2, 3, 4, -1}},
+  };
+  for (const Fall& f : faelle) {
+    Rechenwegsicht s;
+    s.offen = true;
+    s.teil = f.teil;
+    s.stufe = Stufe::Ergebnisse;
+    s.schrittweise = f.schrittweise;
+    s.schritte = f.schritte;
+    const Rechenweg d = druckfassung(z, s);
+    std::vector<int> ks;
+    for (const Abschnitt& a : d.abschnitte) ks.push_back(a.k < 0 ? -1 : a.k);
+    EXPECT_EQ(ks, f.ks) << teil_name(f.teil) << " schrittweise " << f.schrittweise;
+    const Rechenweg teil = gezeigter_teil(rw, s);
+    // The part comes first, exactly as shown.
+    ASSERT_FALSE(d.abschnitte.empty());
+    EXPECT_EQ(d.abschnitte.front().schritte.size(), teil.abschnitte.front().schritte.size())
+        << teil_name(f.teil);
+  }
 }
 
 }  // namespace
