@@ -181,8 +181,8 @@ Zeigerlage zeigerbild_zeichnen(Leinwand& l, const Zeigersatz& s, const Schaltung
 
   l.Pen.Style = Stiftstil::psDot;
   l.Pen.Color = z.farbe_gitter;
-  winkelbogen(l, ursprung, s.U_E, 34, "ØE");
-  if (strom > 0) winkelbogen(l, ursprung, s.I, 22, "ØI");
+  winkelbogen(l, ursprung, s.U_E, 34, "φE");
+  if (strom > 0) winkelbogen(l, ursprung, s.I, 22, "φI");
   l.Pen.Style = Stiftstil::psSolid;
 
   l.Pen.Width = 2;

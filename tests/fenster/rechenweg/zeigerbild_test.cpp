@@ -164,7 +164,7 @@ TEST(Zeigerbild, ReferenzbildDerStartwerte) {
   const Pixelpunkt viertel{(3 * lage.U_E.von.x + lage.U_E.bis.x) / 4,
                            (3 * lage.U_E.von.y + lage.U_E.bis.y) / 4};
   EXPECT_EQ(l.puffer().farbe(viertel.x, viertel.y), z.farbe_ue);
-  EXPECT_EQ(fnv1a(l.puffer().bytes(), l.puffer().byteanzahl()), 0xf612f0e1d40ca6e1ULL);
+  EXPECT_EQ(fnv1a(l.puffer().bytes(), l.puffer().byteanzahl()), 0x45d1721cff9ac6adULL);
 }
 
 }  // namespace
