@@ -191,7 +191,7 @@ describe('Rechenweg auf der Seite', () => {
     // words of their own.
     const ohne = (t) => t.replace(/\s+/g, '');
     for (const name of [...k1, ...summe]) assert.ok(ohne(text).includes(ohne(name)), `„${name}“ fehlt im Druck`);
-    assert.equal(einzeilig.includes('Drucken'), false, 'kein Bedienelement im Druck');
+    assert.equal(text.includes('Drucken'), false, 'kein Bedienelement im Druck');
     // The phasor diagram of k = 1 in the light scheme, though the screen shows
     // the dark one: its ground white, at twice the screen's resolution.
     await ausfuehren('pdfimages', ['-png', pdf, path.join(ordner, 'bild')]);
