@@ -49,6 +49,24 @@ long double zehnerlog(long double x) {
   return produkt_roh(ln, LOG10_E);
 }
 
+namespace {
+
+// 10^n for an integer n by squaring: exact for 0 <= n <= 27 (5^27 fits 64
+// bits); a negative n gives the reciprocal of 10^-n.
+long double zehn_ganz(int n) {
+  const bool negativ = n < 0;
+  unsigned rest = static_cast<unsigned>(negativ ? -n : n);
+  long double p = 1.0L, basis = 10.0L;
+  while (rest != 0) {
+    if (rest & 1U) p = produkt_roh(p, basis);
+    rest >>= 1U;
+    if (rest != 0) basis = produkt_roh(basis, basis);
+  }
+  return negativ ? quotient_roh(1.0L, p) : p;
+}
+
+}  // namespace
+
 long double zehn_hoch(long double y) {
   if (std::isnan(y)) return y;
   // Past the extended range the result is infinite; below its normal range it
@@ -56,12 +74,24 @@ long double zehn_hoch(long double y) {
   // machine's long double is.
   if (y > 4933) return std::numeric_limits<long double>::infinity();
   if (y < -4931) return 0;
-  const long double p = produkt_roh(y, LOG2_10);
+  // 10^y = 10^n 10^f with n the nearest integer and |f| <= 1/2 (exact), and
+  // 10^f = 2^k exp(r ln 2) with k the nearest integer to f log2(10).
+  const long double n = std::round(y);
+  const long double f = differenz_roh(y, n);
+  const long double p = produkt_roh(f, LOG2_10);
   const long double k = std::round(p);
   const long double x = produkt_roh(differenz_roh(p, k), LN2);  // |x| <= ln2 / 2
   long double e = 1.0L;
-  for (int n = 18; n >= 1; --n) {
-    e = summe_roh(1.0L, produkt_roh(quotient_roh(x, static_cast<long double>(n)), e));
+  for (int i = 18; i >= 1; --i) {
+    e = summe_roh(1.0L, produkt_roh(quotient_roh(x, static_cast<long double>(i)), e));
   }
-  return std::ldexp(e, static_cast<int>(k));
+  if (f == 0) e = 1.0L;
+  const long double zwei_k = std::ldexp(e, static_cast<int>(k));
+  // Up to 10^27 the power of ten is exact: one multiplication or division.
+  const int nn = static_cast<int>(n);
+  if (nn >= 0 && nn <= 27) return produkt_roh(zwei_k, zehn_ganz(nn));
+  if (nn < 0 && nn >= -27) return quotient_roh(zwei_k, zehn_ganz(-nn));
+  // Beyond in two halves, so that 10^4933 does not overflow on the way where
+  // 10^f < 1 brings it back.
+  return produkt_roh(produkt_roh(zwei_k, zehn_ganz(nn / 2)), zehn_ganz(nn - nn / 2));
 }

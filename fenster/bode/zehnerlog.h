@@ -12,10 +12,11 @@
 // against mpmath. A zero gives -infinity, a negative number or NaN a NaN,
 // +infinity itself.
 //
-// zehn_hoch(y): 10^y as 2^k 2^r with k the nearest integer to y log2(10) and
-// |r| <= 1/2, 2^r = exp(r ln 2) by its series. Its relative error grows with
-// |y| through the rounding of y log2(10): below 2^-60 |y| + 2^-62 (under
-// 1e-16 for the |y| <= 30 of any frequency range), checked against mpmath.
-// Beyond the extended range it gives +infinity, below 1e-4931 zero.
+// zehn_hoch(y): 10^y as 10^n 10^f with n the nearest integer to y, and
+// 10^f = 2^k exp(r ln 2), k the nearest integer to f log2(10), |r| <= 1/2, the
+// exponential by its series to the 18th power. An integer y in -27..27 gives
+// 10^y correctly rounded (exactly for y >= 0); otherwise within a relative
+// 2^-62 + 2^-60 |y| / 27 of the exact power, checked against mpmath. Beyond
+// the extended range it gives +infinity, below 1e-4931 zero.
 long double zehnerlog(long double x);
 long double zehn_hoch(long double y);
