@@ -54,7 +54,15 @@ Achsenbereich achse(long double min, long double max, long double schritt) {
 
 Achsenbereich db_achse(bool gueltig, long double min, long double max) {
   if (!gueltig) return {-20, 20, 10};
-  return achse(min, max, differenz_roh(max, min) > 60 ? 20.0L : 10.0L);
+  const long double spanne = differenz_roh(max, min);
+  if (spanne <= 60) return achse(min, max, 10.0L);
+  // 20, 40, 100, 200, 400, 1000 ... dB until at most ten steps remain, so
+  // that a curve falling by hundreds of dB keeps a readable grid.
+  long double schritt = 20.0L;
+  for (int i = 0; spanne > produkt_roh(schritt, 10.0L); ++i) {
+    schritt = produkt_roh(schritt, i % 2 == 0 ? 2.0L : 2.5L);
+  }
+  return achse(min, max, schritt);
 }
 
 Achsenbereich phasen_achse(bool gueltig, long double min, long double max) {

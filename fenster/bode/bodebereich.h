@@ -37,7 +37,8 @@ struct Achsenbereich {
   long double unten = 0, oben = 0, schritt = 1;
 };
 // dB: the curve's min .. max widened to multiples of 10 dB, of 20 dB where it
-// spans more than 60 dB; at least one step. No values: -20 .. 20 dB.
+// spans more than 60 dB, and of 40, 100, 200, 400, 1000 ... dB where 20 dB
+// would give more than ten steps; at least one step. No values: -20 .. 20 dB.
 Achsenbereich db_achse(bool gueltig, long double min, long double max);
 // Degrees: widened to multiples of 45°, of 90° where the phase spans more
 // than 180°; at least one step. No values: -90 .. 90°.

@@ -73,10 +73,11 @@ TEST(Bodebereich, WertachsenAufRundenSchritten) {
     bool db;
     long double min, max, unten, oben, schritt;
   } const faelle[] = {
-      {true, -3, 9.4L, -10, 10, 10},  {true, -50.4L, 9.4L, -60, 10, 10},
-      {true, -70, 5, -80, 20, 20},    {true, 0, 0, 0, 10, 10},
-      {true, -20, -20, -20, -10, 10}, {false, -167, 0, -180, 0, 45},
-      {false, -10, 80, -45, 90, 45},  {false, -180, 90, -180, 90, 90},
+      {true, -3, 9.4L, -10, 10, 10},     {true, -50.4L, 9.4L, -60, 10, 10},
+      {true, -70, 5, -80, 20, 20},       {true, -300, 0, -320, 0, 40},
+      {true, -980, 20, -1000, 100, 100}, {true, 0, 0, 0, 10, 10},
+      {true, -20, -20, -20, -10, 10},    {false, -167, 0, -180, 0, 45},
+      {false, -10, 80, -45, 90, 45},     {false, -180, 90, -180, 90, 90},
       {false, 90, 90, 90, 135, 45},
   };
   for (const Fall& f : faelle) {
