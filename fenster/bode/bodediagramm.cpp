@@ -192,13 +192,13 @@ void ablesen(Leinwand& l, const Schaltungszustand& z, const Bodelage& lage, cons
     l.Font.Color = z.farbe_text;
     std::string text;
     if (w.gueltig) {
-      text = "|H| = ";
+      text = "Betrag ";
       text.append(bode_zahl_f3(w.db))
-          .append(" dB,  φ = ")
+          .append(" dB,  Phase ")
           .append(bode_zahl_f3(w.phase))
           .append("°");
     } else {
-      text = "|H| = 0, kein Wert in dB";
+      text = "Betrag 0, kein Wert in dB";
     }
     l.TextOut(x + 60, y, text);
   }

@@ -135,11 +135,14 @@ TEST(Bodediagramm, CursorUndAblesung) {
     const Zeichenbefehl* name = l.text_suchen("Bezug:");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->font.Color, clRed);
-    EXPECT_NE(l.text_suchen("|H| = 0,000 dB,  φ = 0,000°"), nullptr);
+    EXPECT_NE(l.text_suchen("Betrag 0,000 dB,  Phase 0,000°"), nullptr);
     // U C at w1 is the start values' G[1] = |H(j w1)|, its phase dPhi[1].
     const long double db = 20.0L * zehnerlog(z.G[1]);
-    std::string soll = "|H| = ";
-    soll.append(bode_zahl_f3(db)).append(" dB,  φ = ").append(bode_zahl_f3(z.dPhi[1])).append("°");
+    std::string soll = "Betrag ";
+    soll.append(bode_zahl_f3(db))
+        .append(" dB,  Phase ")
+        .append(bode_zahl_f3(z.dPhi[1]))
+        .append("°");
     EXPECT_NE(l.text_suchen(soll), nullptr) << soll;
   }
   // Out of the range or hidden: no cursor line and no readout.
@@ -170,7 +173,7 @@ TEST(Bodediagramm, BetragNullLaesstEineLueckeOhneFehler) {
   const auto nach = std::find_if(punkte.begin(), punkte.end(),
                                  [&](const Zeichenbefehl* p) { return p->x1 == spalte + 1; });
   EXPECT_EQ((*nach)->art, Befehlsart::MoveTo);
-  EXPECT_NE(l.text_suchen("|H| = 0, kein Wert in dB"), nullptr);
+  EXPECT_NE(l.text_suchen("Betrag 0, kein Wert in dB"), nullptr);
 
   // U L without L: no value anywhere; the axes fall back, nothing faults.
   Schaltungszustand ohne = zustand(4);
@@ -180,7 +183,7 @@ TEST(Bodediagramm, BetragNullLaesstEineLueckeOhneFehler) {
   ASSERT_NO_THROW(bild = bode_zeichnen(leer, ohne, b, cursor_start(ohne, b), box));
   EXPECT_TRUE(kurvenpunkte(leer, ohne.farbe_fg, bild.lage.betrag).empty());
   EXPECT_EQ(bild.db.unten, -20);
-  EXPECT_NE(leer.text_suchen("|H| = 0, kein Wert in dB"), nullptr);
+  EXPECT_NE(leer.text_suchen("Betrag 0, kein Wert in dB"), nullptr);
 }
 
 TEST(Bodediagramm, AsymptotenMitIhrerSteigung) {
