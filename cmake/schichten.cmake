@@ -27,13 +27,14 @@ set(_SCHICHTEN
   "fenster/ansichten: fenster/ansichten eingabe analyse"
   "fenster/raster:    fenster/raster fenster/ansichten eingabe analyse"
   "fenster/rechenweg: fenster/rechenweg fenster/ansichten eingabe analyse"
+  "fenster/bode:      fenster/bode fenster/ansichten eingabe analyse"
   "fenster/rechenwegblatt: fenster/rechenwegblatt fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
   "fenster/mitnahme:  fenster/mitnahme fenster/rechenweg fenster/ansichten eingabe analyse"
   "fenster/formular:  fenster/formular fenster/mitnahme fenster/rechenweg fenster/ansichten eingabe analyse"
   "fenster/bilddatei: fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
   "fenster/qt:        fenster/qt fenster/rechenwegblatt fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
   "web:               web fenster/rechenwegblatt fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
-  "werkzeuge:         werkzeuge fenster/rechenwegblatt fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
+  "werkzeuge:         werkzeuge fenster/bode fenster/rechenwegblatt fenster/bilddatei fenster/formular fenster/mitnahme fenster/rechenweg fenster/raster fenster/ansichten eingabe analyse"
 )
 # The first parts of include paths that name a folder of this project; other
 # includes (the C++ library, Qt, GoogleTest, xcb) are not judged.
