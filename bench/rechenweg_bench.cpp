@@ -5,8 +5,8 @@
 #include "fenster/raster/bildleinwand.h"
 #include "fenster/raster/rasterleinwand.h"
 #include "fenster/rechenweg/formelschrift.h"
-#include "fenster/rechenweg/stufen.h"
 #include "fenster/rechenweg/rechenweg_html.h"
+#include "fenster/rechenweg/stufen.h"
 #include "fenster/rechenweg/zeigerbild.h"
 #include "fenster/rechenwegblatt/rechenwegblatt.h"
 

@@ -84,8 +84,7 @@ class Mitnahmetest : public Formtest {
 
 TEST_F(Mitnahmetest, MenueAufDemBildUndVonKnoepfenNichtAufFeldern) {
   const QStringList erwartet{u8("Bild speichern (PNG)"), u8("Bild kopieren"),
-                             u8("Werte speichern (CSV)"), u8("Link kopieren"),
-                             u8("Rechenweg")};
+                             u8("Werte speichern (CSV)"), u8("Link kopieren"), u8("Rechenweg")};
   // A right click on the picture, away from every control.
   const QPoint bild = im_fenster({700, 700});
   ASSERT_EQ(form->childAt(bild), nullptr);
