@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <tuple>
 
@@ -69,9 +69,23 @@ Rechenwegbild feindliches_bild() {
   return bild;
 }
 
-// A step's name as the writer sets it: the indices of "R_2" as subscripts.
+// A step's name as the writer sets it: the indices of "R_2" as subscripts
+// (the names hold no comma in an index).
 std::string mit_indizes(const std::string& name) {
-  return std::regex_replace(html_text(name), std::regex("_([A-Za-z0-9]+)"), "<sub>$1</sub>");
+  const auto index_zeichen = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
+  const std::string t = html_text(name);
+  std::string aus;
+  for (std::size_t i = 0; i < t.size();) {
+    if (t[i] != '_') {
+      aus += t[i++];
+      continue;
+    }
+    std::size_t ende = i + 1;
+    while (ende < t.size() && index_zeichen(t[ende])) ++ende;
+    aus.append("<sub>").append(t, i + 1, ende - i - 1).append("</sub>");
+    i = ende;
+  }
+  return aus;
 }
 
 TEST(RechenwegHtml, JederTextMaskiert) {
