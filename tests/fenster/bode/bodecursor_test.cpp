@@ -59,9 +59,11 @@ TEST(Bodebereich, LogarithmischeAchseUndDekaden) {
       {1e-3L, 1e-3L * 1.5L, -3, -3},
   };
   for (const Dekadenfall& f : dfaelle) {
+    // The literals as the extended values an entry gives: where long double
+    // is binary128 the compiler rounds them to 113 bits instead.
     Bodebereich d;
-    d.omega_unten = f.unten;
-    d.omega_oben = f.oben;
+    d.omega_unten = ld_aus_erw80(erw80_aus_ld(f.unten));
+    d.omega_oben = ld_aus_erw80(erw80_aus_ld(f.oben));
     const Dekaden k = dekaden(d);
     EXPECT_EQ(k.erste, f.erste) << static_cast<double>(f.unten);
     EXPECT_EQ(k.letzte, f.letzte) << static_cast<double>(f.unten);

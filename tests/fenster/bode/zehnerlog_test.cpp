@@ -15,6 +15,22 @@
 
 namespace {
 
+// A decimal literal as the extended value it stands for: where long double is
+// binary128 the compiler rounds it to 113 bits, which no entry can give.
+long double als80(long double x) {
+  return ld_aus_erw80(erw80_aus_ld(x));
+}
+
+// The neighbour of a positive extended value one unit in the last of its 64
+// significand bits up (+1) or down (-1), whatever the machine's long double
+// is; below a power of two that unit is half as large.
+long double nachbar80(long double x, int richtung) {
+  int e = 0;
+  const long double m = std::frexp(x, &e);
+  const int stelle = richtung < 0 && m == 0.5L ? e - 65 : e - 64;
+  return x + static_cast<long double>(richtung) * std::ldexp(1.0L, stelle);
+}
+
 // A value with a random 64-bit significand and a random power of two within
 // +-spanne.
 long double zufallswert(Xoshiro256& z, int spanne) {
@@ -39,12 +55,12 @@ TEST(Zehnerlog, GegenMpmath) {
   for (int k = -30; k <= 30; ++k) {
     const long double p = zehn_hoch(k);
     lg(p);
-    lg(std::nextafter(p, 0.0L));
-    lg(std::nextafter(p, 1e4000L));
+    lg(nachbar80(p, -1));
+    lg(nachbar80(p, +1));
   }
   for (const long double x :
        {0x1.6a09e667f3bcc908p+0L, 0x1.6a09e667f3bcc906p+0L, 0x1.6a09e667f3bcc908p-1L, 1.0L, 2.0L,
-        0.5L, 3.0L, 1e-4945L, 0x1.fffffffffffffffep+16383L, 0x1p-16382L}) {
+        0.5L, 3.0L, als80(1e-4945L), 0x1.fffffffffffffffep+16383L, 0x1p-16382L}) {
     lg(x);
   }
   for (int i = 1; i <= 20; ++i) {
