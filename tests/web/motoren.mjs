@@ -55,15 +55,23 @@ after(() => server?.close());
 
 // The form's place and the canvas against the reference at the page's scale.
 async function groessePruefen(seite, breite, hoehe, verhaeltnis) {
-  const lage = await seite.evaluate(() => {
+  const messen = () => seite.evaluate(() => {
     const r = document.getElementById('fenster').getBoundingClientRect();
     const raum = document.documentElement;
     return { skala: window.oberwelle.skala, r: [r.x, r.y, r.width, r.height], raum: [raum.clientWidth, raum.clientHeight] };
   });
   // The form has the space below the strip (a whole number of device
   // pixels high), centred there.
-  lage.leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
-  const f = Math.min(breite / BREITE, (hoehe - lage.leiste) / HOEHE);
+  const leiste = Math.ceil(LEISTE * verhaeltnis - 1e-9) / verhaeltnis;
+  const f = Math.min(breite / BREITE, (hoehe - leiste) / HOEHE);
+  // WebKitGTK may still be bringing its window to the new size when the page
+  // has loaded: the form follows each size, so the test waits up to 3 s for it.
+  let lage = await messen();
+  for (let i = 0; i < 30 && Math.abs(lage.skala - f * verhaeltnis) >= 1e-9; i++) {
+    await new Promise((fertig) => setTimeout(fertig, 100));
+    lage = await messen();
+  }
+  lage.leiste = leiste;
   assert.ok(Math.abs(lage.skala - f * verhaeltnis) < 1e-9, `Skala ${lage.skala} statt ${f * verhaeltnis}`);
   const [x, y, w, h] = lage.r;
   assert.ok(Math.abs(w - BREITE * f) <= 1 && Math.abs(h - HOEHE * f) <= 1, `Größe ${w} x ${h} bei ${breite} x ${hoehe}`);
