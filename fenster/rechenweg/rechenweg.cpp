@@ -457,6 +457,18 @@ struct Spannungen {
   Komplex U_E, I, U_R1, U_L, U_p, U_R2, U_C;
 };
 
+// Step 6 of a harmonic: Z = R_1 + jX_L + Z_p.
+Komplex gesamtimpedanz(Aufbau& a, Erw X_L, Komplex Z_p) {
+  const Schaltungszustand& z = a.z();
+  Schritt& s6 = a.schritt(
+      "Gesamtimpedanz", gleich(Z(), folge({R(1), op("+"), j_einheit(), XL(), op("+"), Zp()})),
+      gleich(Z(), folge({groesse(z.R1, "Ω"), op("+"), j_einheit(), groesse(X_L.w, "Ω"), op("+"),
+                         rechtwinklig(Z_p, "Ω")})));
+  const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
+  komplex(s6, Z(), Z_ges, "Ω");
+  return Z_ges;
+}
+
 Formel unendlich(Formel links) {
   return folge({std::move(links), op("→"), bezeichner("∞")});
 }
@@ -483,12 +495,7 @@ Impedanzen ohne_kondensator(Aufbau& a, Schritt& s3, Erw w, Erw X_L) {
   const Komplex Z_p{z.R3, 0};
   komplex(s5, Zp(), Z_p, "Ω");
 
-  Schritt& s6 = a.schritt(
-      "Gesamtimpedanz", gleich(Z(), folge({R(1), op("+"), j_einheit(), XL(), op("+"), Zp()})),
-      gleich(Z(), folge({groesse(z.R1, "Ω"), op("+"), j_einheit(), groesse(X_L.w, "Ω"), op("+"),
-                         rechtwinklig(Z_p, "Ω")})));
-  const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
-  komplex(s6, Z(), Z_ges, "Ω");
+  const Komplex Z_ges = gesamtimpedanz(a, X_L, Z_p);
   return {w, X_L, Erw(0), Komplex{}, Z_p, Z_ges, true};
 }
 
@@ -531,12 +538,7 @@ Impedanzen impedanzen(Aufbau& a, int k) {
   const Komplex Z_p = R_3 * Z_2 / (R_3 + Z_2);
   komplex(s5, Zp(), Z_p, "Ω");
 
-  Schritt& s6 = a.schritt(
-      "Gesamtimpedanz", gleich(Z(), folge({R(1), op("+"), j_einheit(), XL(), op("+"), Zp()})),
-      gleich(Z(), folge({groesse(z.R1, "Ω"), op("+"), j_einheit(), groesse(X_L.w, "Ω"), op("+"),
-                         rechtwinklig(Z_p, "Ω")})));
-  const Komplex Z_ges = Komplex{z.R1, X_L} + Z_p;
-  komplex(s6, Z(), Z_ges, "Ω");
+  const Komplex Z_ges = gesamtimpedanz(a, X_L, Z_p);
   return {w, X_L, X_C, Z_2, Z_p, Z_ges, false};
 }
 
